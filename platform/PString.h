@@ -8,7 +8,7 @@ namespace orvanta {
 
 // A text of at most 255 Mac Roman bytes; anything longer is cut at 255.
 class PString {
-public:
+  public:
     static constexpr std::size_t kMaxLength = 255;
 
     PString() = default;
@@ -24,8 +24,27 @@ public:
     friend PString operator+(PString a, const PString& b) { return a += b; }
     friend bool operator==(const PString& a, const PString& b) = default;
 
-private:
+  private:
     std::string bytes_;
 };
 
-}  // namespace orvanta
+// 0 for equal texts; otherwise negative or positive as the bytes, read unsigned, order them.
+int PStringCompare(const PString& a, const PString& b);
+
+// The 1-based position of the first occurrence of pattern at or after position from; 0 when there
+// is none. An empty pattern is found at from.
+std::size_t PStringFind(const PString& text, const PString& pattern, std::size_t from = 1);
+
+// The first count bytes (all of them when the text is shorter).
+PString PStringLeft(const PString& text, std::size_t count);
+
+// Up to count bytes from the 1-based position from; only bytes that exist are taken.
+PString PStringMid(const PString& text, std::size_t from, std::size_t count);
+
+// The bytes as a C string, for names handed to the drawing layer.
+inline std::string PStringToCString(const PString& text)
+{
+    return text.bytes();
+}
+
+} // namespace orvanta

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/DriverParameters.h"
+#include "model/PhysicalConstants.h"
+#include "model/ResponsePoint.h"
+
+#include <cmath>
+
+namespace orvanta {
+
+// The frequency inputs an evaluator reads besides ff: box models read f, the filter f2, totals both.
+enum SweepInputs : unsigned { ReadsF = 1, ReadsF2 = 2, ReadsBoth = ReadsF | ReadsF2 };
+
+// Sets ff for the current k and those of f and f2 that the point's evaluator reads.
+inline void SetPointFrequency(unsigned inputs)
+{
+    ff = std::pow(10, k);
+    if (inputs & ReadsF) {
+        f = ff / FS;
+    }
+    if (inputs & ReadsF2) {
+        f2 = ff * PI2;
+    }
+}
+
+// k is accumulated by repeated addition, never computed from an index: the accumulated values
+// decide which points are first (k == start) and whether the last one is still inside.
+template <class Point> void SweepUp(Point point)
+{
+    for (k = 1; k <= 3; k += 0.01) {
+        point();
+    }
+}
+
+template <class Point> void SweepDown(double from, double step, Point point)
+{
+    for (k = from; k >= 1; k += step) {
+        point();
+    }
+}
+
+// The x of the current k on the 10 Hz to 1 kHz axis.
+inline double FrequencyX()
+{
+    return 230 * k - 230 + 45;
+}
+
+// Draws the segment from the mapped point (xx, yy) to the previous one in the response window
+// and makes the new point the previous one; the first point of a curve is only stored. The line
+// primitive leaves out a segment with an end that is not finite, so a curve shows a gap where
+// its model value is undefined.
+void CurveSegment(bool first);
+
+} // namespace orvanta

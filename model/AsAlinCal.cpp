@@ -1,0 +1,151 @@
+#include "model/AsAlinCal.h"
+
+#include "model/DriverParameters.h"
+#include "model/Efficiency.h"
+#include "model/PhysicalConstants.h"
+#include "model/ResponsePoint.h"
+#include "model/ResponseView.h"
+#include "model/VBcal.h"
+#include "model/VentCal.h"
+#include "model/VentDesign.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace orvanta {
+
+namespace {
+
+bool Fails()
+{
+    return ASmini >= kVentVelocityLimit;
+}
+
+bool Passes()
+{
+    return ASmini < kVentVelocityLimit;
+}
+
+// Moves DV in steps of `step` (from the whole millimetre when `onGrid`) towards the limit, up
+// to 100 steps down or 1000 up, and stops on the first diameter on the other side of it. A
+// velocity that is not a number leaves DV alone.
+void DiameterSearch(double step, bool onGrid)
+{
+    const auto start = [onGrid] { return onGrid ? std::rint(DV) : DV; };
+    if (Passes()) {
+        for (k2 = 1; k2 <= 100; k2 = k2 + 1) {
+            DV = start() - step;
+            AsMiniCal();
+            if (Fails())
+                break;
+        }
+    } else if (Fails()) {
+        for (k2 = 1; k2 <= 1000; k2 = k2 + 1) {
+            DV = start() + step;
+            AsMiniCal();
+            if (Passes())
+                break;
+        }
+    }
+}
+
+void SetVentRadios(std::int32_t radio)
+{
+    CircVentRadio = RectVentRadio = CircVentRadio1 = RectVentRadio1 = radio;
+}
+
+} // namespace
+
+void AsVentOpt()
+{
+    AsVentOpt2();
+}
+
+void AsVentOpt2()
+{
+    VentSizing outcome = VentSizing::Port;
+    PortedVentLVPtoDV_Calc();
+    AsMiniCal();
+    // A velocity that is not a number passes.
+    if (Fails()) {
+        outcome = VentSizing::Duct;
+        DuctedVentLVDtoDV_Calc();
+        AsMiniCal();
+        if (Fails()) {
+            outcome = VentSizing::EnlargedDuct;
+            AsAlin3();
+            DuctedVentDVtoLV_Calc();
+        }
+    }
+    AsAlin(outcome);
+}
+
+void AsMiniCal()
+{
+    const double r = DV / 2;
+    SV11 = pi * (r * r) / (1000.0 * 1000.0);
+    // Level and pressure at PIN, the coefficients and VEL for the trial area: the sizing runs
+    // for vented boxes only, where this is exactly the air-velocity graph's set-up.
+    asPlot3();
+
+    GdOptFlag = 0;
+    G1 = 0;
+    G2 = 0;
+    for (k = 1; k <= 3; k = k + 0.01) {
+        ff = std::pow(10, k);
+        f = ff / FS;
+        VBAScal();
+        if (k == 1)
+            yy1 = yy;
+        else
+            PeakSearchStep(GdOptFlag, yy);
+    }
+    ASmini = G2;
+}
+
+void AsAlin2()
+{
+    DiameterSearch(10, true);
+}
+
+void AsAlin3()
+{
+    AsAlin2();
+    DiameterSearch(1, false);
+}
+
+void AsAlin(VentSizing outcome)
+{
+    VentParameterChange1(outcome);
+}
+
+void VentParameterChange1(VentSizing outcome)
+{
+    VentForm1 = VentForm;
+
+    CircPortDV1 = CircPortDVmin1 = CircPortDV;
+    CircPortLV1 = CircPortLV;
+    CircPortSV1 = CircPortSVmin1 = CircleArea(CircPortDV);
+
+    if (VentForm1 == 1) {
+        // The duct members are to hold the duct of length LVD whichever trial passed.
+        DuctedVentLVDtoDV_Calc();
+        SetVentRadios(outcome == VentSizing::Port ? 1 : 2);
+    } else if (VentForm1 == 2) {
+        SetVentRadios(2);
+    }
+
+    CircDuctDV1 = CircDuctDVmin1 = CircDuctDV;
+    CircDuctLV1 = CircDuctLV;
+    CircDuctSV1 = CircDuctSVmin1 = CircleArea(CircDuctDV);
+
+    RectPortWV1 = RectPortHV1 = std::sqrt(100 * CircPortSV1);
+    RectPortLV1 = CircPortLV;
+    RectPortSV1 = RectPortSVmin1 = CircPortSV1;
+
+    RectDuctWV1 = RectDuctHV1 = std::sqrt(100 * CircDuctSV1);
+    RectDuctLV1 = CircDuctLV;
+    RectDuctSV1 = RectDuctSVmin1 = CircDuctSV1;
+}
+
+} // namespace orvanta

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace orvanta {
+
+// Vented box: B01 s^4 / (A01 s^4 + A02 s^3 + A03 s^2 + A04 s + 1) in f = ff/FS. The
+// evaluators read f (and ff for the impedance) from ResponsePoint and leave their values there.
+
+// HH, AL, A01..A04 and B01..B03 from FB1, VB1 and QL, with QMS for the impedance curves.
+void VBcofCal();
+
+void VBAmpCofCal();  // amplitude polynomial: LNR, LNJ, LDR, LDJ
+void VBFRcal();      // amplitude, dB of attenuation, into yy
+void VBPwDpCofCal(); // displacement polynomial: LNR, LNJ, LDR, LDJ
+void VBPWcal();      // power rating: yyLinea in W, yy = log10 of it
+void VBIMPcal();     // impedance magnitude into yyLinea (yy untouched)
+void VBAScal();      // vent air velocity, m/s, into yy
+void VBDPcal();      // displacement, dB (magni 1) or mm (magni 2)
+void VBDPoptcal();   // displacement in mm whatever magni is
+void VBPHcal();      // phase, degrees, unwrapped across points
+void VBGDcal();      // group delay, ms
+void VBNQcal();      // Nyquist point, unwrapped both ways
+
+} // namespace orvanta

@@ -1,0 +1,361 @@
+#include "platform/Drawing.h"
+
+#include "platform/DrawingTarget.h"
+#include "platform/QtText.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numbers>
+
+namespace orvanta {
+
+namespace {
+
+constexpr QSize kDefaultBackingSize{540, 690};
+
+// Qt's raster engine works in fixed point; lines far outside any page are cut down to this box
+// first, which changes nothing that can be seen.
+constexpr double kPaintLimit = 10000;
+
+struct State {
+    std::map<int, QImage> images;
+    std::function<void(int)> observer;
+    QPainter* printPainter = nullptr;
+    std::unique_ptr<QPainter> scopePainter;
+    int scopeWindow = 0;
+    bool recording = false;
+    std::vector<DrawCall> log;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+QImage whiteImage(QSize size, qreal devicePixelRatio)
+{
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::white);
+    return image;
+}
+
+void notify(int window)
+{
+    if (state().observer)
+        state().observer(window);
+}
+
+// The drawing is specified in single precision; widening it again here keeps that rounding.
+double single(double value)
+{
+    return static_cast<float>(value);
+}
+
+QPointF point(double x, double y)
+{
+    return {single(x), single(y)};
+}
+
+QRectF rectFrom(double left, double top, double right, double bottom)
+{
+    return QRectF(point(left, top), point(right, bottom)).normalized();
+}
+
+QColor penColor(const DrawCall& call)
+{
+    const auto component = [](double c) { return std::isfinite(c) ? std::clamp(c, 0.0, 1.0) : 0.0; };
+    return QColor::fromRgbF(static_cast<float>(component(call.red)),
+                            static_cast<float>(component(call.green)),
+                            static_cast<float>(component(call.blue)));
+}
+
+QPen strokePen(const DrawCall& call)
+{
+    const double width = single(call.width);
+    QPen pen(penColor(call), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    if (!call.dash.empty()) {
+        // Qt measures dashes in pen widths.
+        QList<qreal> pattern;
+        for (const double length : call.dash)
+            pattern.append(single(length) / width);
+        if (pattern.size() % 2 != 0)
+            pattern.append(pattern.back());
+        pen.setDashPattern(pattern);
+        pen.setDashOffset(0);
+    }
+    return pen;
+}
+
+// Installed faces for the names the program asks for: one sans face for the text faces, one
+// monospace face for "Monaco"; a name ending in " Bold" picks the bold weight.
+QFont fontFor(const std::string& name, double size, const QPaintDevice* device)
+{
+    const bool mono = name.rfind("Monaco", 0) == 0;
+    QFont font(mono ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("Liberation Sans"));
+    font.setStyleHint(mono ? QFont::Monospace : QFont::SansSerif);
+    font.setBold(name.size() > 5 && name.compare(name.size() - 5, 5, " Bold") == 0);
+    // Sizes are user units; Qt resolves point sizes against the device's resolution.
+    font.setPointSizeF(single(size) * 72.0 / device->logicalDpiY());
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    return font;
+}
+
+bool finite(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+bool paintable(const DrawCall& call)
+{
+    switch (call.kind) {
+    case DrawCall::Kind::Line:
+    case DrawCall::Kind::Rect:
+        return finite({call.x, call.y, call.x1, call.y1, call.width});
+    case DrawCall::Kind::Image:
+        return finite({call.x, call.y, call.x1, call.y1});
+    case DrawCall::Kind::Oval:
+        return finite({call.x, call.y, call.radius, call.startAngle, call.endAngle, call.width});
+    case DrawCall::Kind::Text:
+        return finite({call.x, call.y, call.fontSize});
+    }
+    return false;
+}
+
+// Liang-Barsky against the square of kPaintLimit; false when nothing of the line is left.
+bool limitLine(QPointF& a, QPointF& b)
+{
+    double t0 = 0;
+    double t1 = 1;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() + kPaintLimit, kPaintLimit - a.x(), a.y() + kPaintLimit, kPaintLimit - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    a = start + t0 * QPointF(dx, dy);
+    b = start + t1 * QPointF(dx, dy);
+    return true;
+}
+
+// The arc runs from the start angle with growing angles, which turn clockwise on a y-down
+// screen; Qt counts degrees the other way round.
+QPainterPath arcPath(const DrawCall& call)
+{
+    constexpr double twoPi = 2 * std::numbers::pi;
+    const double start = single(call.startAngle);
+    double sweep = single(call.endAngle) - start;
+    if (sweep < twoPi) {
+        sweep = std::fmod(sweep, twoPi);
+        if (sweep < 0)
+            sweep += twoPi;
+    } else {
+        sweep = twoPi;
+    }
+    const double r = single(call.radius);
+    const QRectF box(point(call.x, call.y) - QPointF(r, r), QSizeF(2 * r, 2 * r));
+    const double startDegrees = -start * 180 / std::numbers::pi;
+    QPainterPath path;
+    path.arcMoveTo(box, startDegrees);
+    path.arcTo(box, startDegrees, -sweep * 180 / std::numbers::pi);
+    return path;
+}
+
+void paintOn(QPainter& painter, const DrawCall& call)
+{
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    switch (call.kind) {
+    case DrawCall::Kind::Line: {
+        if (call.clip) {
+            const DrawRect& c = *call.clip;
+            painter.setClipRect(rectFrom(c.left, c.top, c.right, c.bottom), Qt::IntersectClip);
+        }
+        QPointF a = point(call.x, call.y);
+        QPointF b = point(call.x1, call.y1);
+        if (limitLine(a, b)) {
+            painter.setPen(strokePen(call));
+            painter.drawLine(QLineF(a, b));
+        }
+        break;
+    }
+    case DrawCall::Kind::Rect: {
+        const QRectF rect = rectFrom(call.x, call.y, call.x1, call.y1);
+        if (call.paint == DrawCall::Paint::Fill) {
+            painter.fillRect(rect, penColor(call));
+        } else {
+            painter.setPen(strokePen(call));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(rect);
+        }
+        break;
+    }
+    case DrawCall::Kind::Oval: {
+        const QPainterPath path = arcPath(call);
+        if (call.paint == DrawCall::Paint::Fill) {
+            painter.fillPath(path, penColor(call));
+        } else {
+            painter.setPen(strokePen(call));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(path);
+        }
+        break;
+    }
+    case DrawCall::Kind::Text:
+        if (call.fontSize > 0 && !call.text.empty()) {
+            painter.setFont(fontFor(call.fontName, call.fontSize, painter.device()));
+            painter.setPen(penColor(call));
+            painter.drawText(point(call.x, call.y), toQString(PString(call.text)));
+        }
+        break;
+    case DrawCall::Kind::Image: {
+        // TODO(bundle): draw the bundle image once the platform's bundle loader exists.
+        break;
+    }
+    }
+    painter.restore();
+}
+
+template <class Paint> void withWindowPainter(int window, Paint paint)
+{
+    State& s = state();
+    if (s.scopePainter && s.scopeWindow == window) {
+        paint(*s.scopePainter);
+    } else {
+        QPainter painter(&backingImage(window));
+        paint(painter);
+    }
+    notify(window);
+}
+
+} // namespace
+
+void paintDrawCall(const DrawCall& call)
+{
+    if (!paintable(call))
+        return;
+    State& s = state();
+    if (s.recording)
+        s.log.push_back(call);
+    if (call.target == DrawCall::Target::Page) {
+        if (s.printPainter)
+            paintOn(*s.printPainter, call);
+        return;
+    }
+    withWindowPainter(call.window, [&](QPainter& painter) { paintOn(painter, call); });
+}
+
+void eraseBackingRect(int window, const DrawRect& rect)
+{
+    withWindowPainter(window, [&](QPainter& painter) {
+        painter.fillRect(QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).normalized(),
+                         Qt::white);
+    });
+}
+
+QImage& backingImage(int window)
+{
+    auto& images = state().images;
+    auto it = images.find(window);
+    if (it == images.end())
+        it = images.emplace(window, whiteImage(kDefaultBackingSize, 1)).first;
+    return it->second;
+}
+
+void resizeBackingImage(int window, QSize size, qreal devicePixelRatio)
+{
+    State& s = state();
+    const bool painting = s.scopePainter && s.scopeWindow == window;
+    if (painting)
+        s.scopePainter->end();
+    QImage& image = backingImage(window);
+    QImage resized = whiteImage(size, devicePixelRatio);
+    {
+        QPainter painter(&resized);
+        painter.drawImage(QPointF(0, 0), image);
+    }
+    image = resized;
+    if (painting)
+        s.scopePainter->begin(&image);
+    notify(window);
+}
+
+void setBackingImageObserver(std::function<void(int window)> observer)
+{
+    state().observer = std::move(observer);
+}
+
+void setPrintPainter(QPainter* painter)
+{
+    state().printPainter = painter;
+}
+
+BackingPainterScope::BackingPainterScope(int window)
+{
+    State& s = state();
+    if (s.scopePainter)
+        return;
+    s.scopePainter = std::make_unique<QPainter>(&backingImage(window));
+    s.scopeWindow = window;
+    owner_ = true;
+}
+
+BackingPainterScope::~BackingPainterScope()
+{
+    if (!owner_)
+        return;
+    State& s = state();
+    s.scopePainter.reset();
+    s.scopeWindow = 0;
+}
+
+void DrawingRecorder::start()
+{
+    state().log.clear();
+    state().recording = true;
+}
+
+void DrawingRecorder::stop()
+{
+    state().recording = false;
+}
+
+bool DrawingRecorder::running()
+{
+    return state().recording;
+}
+
+const std::vector<DrawCall>& DrawingRecorder::calls()
+{
+    return state().log;
+}
+
+void DrawingRecorder::clear()
+{
+    state().log.clear();
+}
+
+} // namespace orvanta

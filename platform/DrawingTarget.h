@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <functional>
+
+class QPainter;
+
+namespace orvanta {
+
+// Where the drawing primitives paint: a white backing image per window, which the window shows,
+// and the painter of the page being printed.
+
+// Made at the response window's size, 540 x 690, on first use.
+QImage& backingImage(int window);
+
+// Gives the backing image a new logical size at the device pixel ratio; what lies inside both
+// sizes is kept, the rest is white.
+void resizeBackingImage(int window, QSize size, qreal devicePixelRatio = 1);
+
+// Told after every change of a backing image, so that its window can repaint.
+void setBackingImageObserver(std::function<void(int window)> observer);
+
+// Page calls go nowhere while it is null. The print loop sets it, with the page scale in its
+// transform, around the drawing of a page.
+void setPrintPainter(QPainter* painter);
+
+} // namespace orvanta

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/PString.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace orvanta {
+
+// Numbered binary file channels with big-endian numbers. Output goes to a temporary file that
+// CloseFile commits in one rename, so a failed save leaves the old file whole and a reader never
+// sees half a file.
+//
+// Every call reports success. A failure to open, position, read or write raises the file-error
+// alert once per opening of the channel; later calls on that channel fail quietly and CloseFile
+// then discards the output. A read past the end is no error: it returns false and leaves the
+// destination as it was.
+
+inline constexpr char kFileErrorMessage[] = "The program returned a file error.";
+
+// Shows the stop alert; message is kFileErrorMessage, detail names the file and the cause.
+using FileErrorHandler = std::function<void(const QString& message, const QString& detail)>;
+void SetFileErrorHandler(FileErrorHandler handler);
+
+bool OpenFileForOutput(int channel, const QString& path);
+bool OpenFileForInput(int channel, const QString& path);
+// Commits an output channel; false when the file could not be written whole.
+bool CloseFile(int channel);
+
+// Records are bytes: record 0 is the start of the file.
+bool SeekRecord(int channel, std::int64_t record);
+
+bool WriteInt32BE(int channel, std::int32_t value);
+bool ReadInt32BE(int channel, std::int32_t& value);
+bool WriteFloat64BE(int channel, double value);
+bool ReadFloat64BE(int channel, double& value);
+// Exactly width bytes: the text's first width bytes, then blanks; no length byte.
+bool WriteFixedText(int channel, const PString& text, int width);
+bool ReadFixedText(int channel, PString& text, int width);
+
+} // namespace orvanta

@@ -1,0 +1,155 @@
+#include "platform/FileChannel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace orvanta;
+
+namespace {
+
+class FileChannelTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        SetFileErrorHandler([this](const QString& message, const QString&) {
+            EXPECT_EQ(message, QString::fromLatin1(kFileErrorMessage));
+            ++alerts;
+        });
+    }
+    void TearDown() override { SetFileErrorHandler({}); }
+
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    static void writeRaw(const QString& file, const QByteArray& bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    static QByteArray readRaw(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    int alerts = 0;
+};
+
+TEST_F(FileChannelTest, WritesBigEndianFieldsAndReplacesALongerFile)
+{
+    const QString file = path("d.orvnx");
+    writeRaw(file, QByteArray(100, 'x'));
+
+    ASSERT_TRUE(OpenFileForOutput(1, file));
+    EXPECT_TRUE(SeekRecord(1, 0));
+    EXPECT_TRUE(WriteInt32BE(1, 0x01020304));
+    EXPECT_TRUE(WriteInt32BE(1, -2));
+    EXPECT_TRUE(WriteFloat64BE(1, 1.0));
+    EXPECT_TRUE(WriteFloat64BE(1, -0.1));
+    EXPECT_TRUE(WriteFixedText(1, "ab", 5));
+    EXPECT_TRUE(WriteFixedText(1, "abcdefg", 3));
+    ASSERT_TRUE(CloseFile(1));
+
+    const QByteArray expected = QByteArray::fromHex("01020304"
+                                                    "fffffffe"
+                                                    "3ff0000000000000"
+                                                    "bfb999999999999a") +
+                                "ab   abc";
+    EXPECT_EQ(readRaw(file).toHex(), expected.toHex());
+
+    ASSERT_TRUE(OpenFileForInput(1, file));
+    std::int32_t a = 0, b = 0;
+    double c = 0, d = 0;
+    PString e, f;
+    EXPECT_TRUE(ReadInt32BE(1, a) && ReadInt32BE(1, b) && ReadFloat64BE(1, c) && ReadFloat64BE(1, d));
+    EXPECT_TRUE(ReadFixedText(1, e, 5) && ReadFixedText(1, f, 3));
+    EXPECT_TRUE(CloseFile(1));
+    EXPECT_EQ(a, 0x01020304);
+    EXPECT_EQ(b, -2);
+    EXPECT_EQ(c, 1.0);
+    EXPECT_EQ(d, -0.1);
+    EXPECT_EQ(e.bytes(), "ab   ");
+    EXPECT_EQ(f.bytes(), "abc");
+    EXPECT_EQ(alerts, 0);
+}
+
+TEST_F(FileChannelTest, ReadPastTheEndLeavesTheDestinationQuietly)
+{
+    const QString file = path("short");
+    writeRaw(file, QByteArray::fromHex("0000002a0102"));
+
+    ASSERT_TRUE(OpenFileForInput(1, file));
+    std::int32_t n = 7;
+    double x = 3.5;
+    PString t = "kept";
+    EXPECT_TRUE(ReadInt32BE(1, n));
+    EXPECT_EQ(n, 42);
+    EXPECT_FALSE(ReadFloat64BE(1, x)); // two bytes left
+    EXPECT_FALSE(ReadInt32BE(1, n));
+    EXPECT_FALSE(ReadFixedText(1, t, 63));
+    EXPECT_TRUE(SeekRecord(1, 0));
+    EXPECT_FALSE(ReadFixedText(1, t, 63));
+    EXPECT_TRUE(CloseFile(1));
+    EXPECT_EQ(n, 42);
+    EXPECT_EQ(x, 3.5);
+    EXPECT_EQ(t.bytes(), "kept");
+    EXPECT_EQ(alerts, 0);
+}
+
+TEST_F(FileChannelTest, FailedSaveKeepsTheOldFileAndAlertsOnce)
+{
+    const QString file = path("d.orvnx");
+    writeRaw(file, "old design");
+
+    // Writes beyond 16 bytes fail (EFBIG) even for root, which ignores permissions.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &small);
+
+    const bool opened = OpenFileForOutput(1, file);
+    for (int i = 0; i < 20; ++i)
+        WriteFixedText(1, "new", 63);
+    const bool closed = CloseFile(1);
+
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(readRaw(file), QByteArray("old design"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("d.orvnx")});
+}
+
+TEST_F(FileChannelTest, FailedOpenAlertsOnceForTheWholeChannel)
+{
+    EXPECT_FALSE(OpenFileForInput(1, path("missing.orvnx")));
+    std::int32_t n = 5;
+    EXPECT_FALSE(ReadInt32BE(1, n));
+    EXPECT_FALSE(SeekRecord(1, 0));
+    EXPECT_FALSE(CloseFile(1));
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(alerts, 1);
+
+    EXPECT_FALSE(OpenFileForOutput(1, path("no-such-folder/d.orvnx")));
+    EXPECT_FALSE(WriteInt32BE(1, 1));
+    EXPECT_FALSE(CloseFile(1));
+    EXPECT_EQ(alerts, 2);
+
+    EXPECT_FALSE(WriteInt32BE(3, 1)); // never opened
+    EXPECT_EQ(alerts, 3);
+}
+
+} // namespace
