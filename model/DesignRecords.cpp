@@ -202,6 +202,9 @@ void ResetSharedViewState()
     RespNum = 1;
     DetailTriBtn = 0;
     ControlPictureProc = 305;
+    CursorPosi = StepCursPoint = SlidMax = 0;
+    MouseDown = StepMouseDown = 0;
+    ffpn = logff = 0;
     s_RespLast = PString();
     RespFlag = 0;
     sift = PE1 = IMPscal = DP = DP1 = DP2 = 0;
@@ -210,6 +213,7 @@ void ResetSharedViewState()
     ASscale = 0;
     CursorScale = timeScale = G1 = G2 = 0;
     gdOptFlg = 0;
+    yy1 = 0;
 }
 
 void RestoreStartupState()
@@ -222,6 +226,7 @@ void RestoreStartupState()
     ResetChangeTracking();
     ResetDocumentState();
     ResetAlertHook();
+    ResetVentDesign();
 }
 
 } // namespace orvanta

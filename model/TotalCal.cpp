@@ -103,7 +103,7 @@ void PhTotalFreqCal()
 void GdTotalFreqCal()
 {
     TotalPhase();
-    // 23.85 * 10 is the factor the delay has always been shown with.
+    // 23.85 * 10, not the 239.9 of an exact 0.005-decade quotient: delays read as they always have.
     MM = (QQ - yy) / ff * 23.85 * 10;
     NN = PP - MM;
     yy0 = yy0 + NN;

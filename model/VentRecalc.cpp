@@ -51,7 +51,7 @@ SearchResult TuningSearch(double x0, double falling, Tuning tuning, Allowed allo
     const double hi = FB10 + kWindow;
     const auto inside = [&](double fb) { return lo < fb && fb < hi; };
 
-    double x = x0 + falling * kStep * 1;
+    double x = x0 + falling * kStep;
     if (falling < 0 && !allowed(x))
         return {x0, SearchEnd::Floor};
     double fb = tuning(x);
@@ -105,15 +105,22 @@ double PortAreaSearch(double S0, double L, double n)
 }
 
 // Length of n ducts of total area S that tunes VB10 to FB10, from the stored length L0, at
-// least LVD. A search that would end below LVD stops there: the length is LVD either way.
+// least LVD. A search that would end below LVD stops there: the length is LVD either way, and
+// DuctLVRaised tells whether the ducts then tune below the window.
 double DuctLengthSearch(double L0, double S, double n)
 {
     const double a = S / 10000 / n;
     const auto tuning = [&](double L) { return VentTuning(a, n, VB10, L, kDuctEndB); };
     const SearchResult r = TuningSearch(L0, +1, tuning, [](double L) { return L >= LVD; });
     VentSearchFailed = r.end == SearchEnd::NoTuning || r.end == SearchEnd::Exhausted;
-    DuctLVRaised = r.end == SearchEnd::Floor || r.x < LVD;
-    return DuctLVRaised ? LVD : r.x;
+    DuctLVRaised = 0;
+    if (r.end == SearchEnd::Floor || r.x < LVD) {
+        const double fb = tuning(LVD);
+        VentSearchFailed = std::isnan(fb);
+        DuctLVRaised = !(FB10 - kWindow < fb);
+        return LVD;
+    }
+    return r.x;
 }
 
 double SquareSide(double S, double n)

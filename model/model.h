@@ -3,11 +3,13 @@
 // Every record and operation of the loudspeaker model.
 
 #include "model/AlertHook.h"
+#include "model/AsAlinCal.h"
 #include "model/CBcal.h"
 #include "model/ChangeTracking.h"
 #include "model/DesignRecords.h"
 #include "model/DocumentState.h"
 #include "model/DriverParameters.h"
+#include "model/Efficiency.h"
 #include "model/EnclosureDesign.h"
 #include "model/FilterDesign.h"
 #include "model/FilterFunc.h"
@@ -27,5 +29,7 @@
 #include "model/SystemType.h"
 #include "model/TotalCal.h"
 #include "model/VBcal.h"
+#include "model/VentCal.h"
 #include "model/VentDesign.h"
 #include "model/VentParaChangeAndCal.h"
+#include "model/VentRecalc.h"

@@ -30,8 +30,6 @@ class ChangeTrackingTest : public ::testing::Test {
     void SetUp() override
     {
         RestoreStartupState();
-        ResetDocumentState();
-        ResetChangeTracking();
         SetPhysicalConstants();
         LoadTestDriver();
         OriginalBoxParametersPass();

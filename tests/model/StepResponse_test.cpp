@@ -90,7 +90,6 @@ class StepResponseTest : public ::testing::Test {
         SetPhysicalConstants();
         LoadTestDriver();
         OriginalBoxParametersPass();
-        DIGT = 6;
         EulerTransform();
     }
 };

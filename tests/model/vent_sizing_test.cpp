@@ -1,0 +1,196 @@
+#include "model/AsAlinCal.h"
+#include "model/DesignRecords.h"
+#include "model/DriverParameters.h"
+#include "model/EnclosureDesign.h"
+#include "model/ResponseKind.h"
+#include "model/ResponseView.h"
+#include "model/SystemType.h"
+#include "model/VentCal.h"
+#include "model/VentDesign.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+namespace orvanta {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Reference values below come from an independent script of the same formulas (vented-box
+// coefficients with QL 7, VBAScal, the peak search over the accumulated 201-point sweep) for
+// the test driver in its +6 dB vented box, VB1 86 L and FB1 40 Hz, with LVP 20 mm and LVD 40 mm.
+constexpr double kPortDV = 66.79332332304539; // relation A, port of 20 mm
+constexpr double kDuctDV = 73.96293814151642; // relation A, duct of 40 mm
+
+double CircleAreaCm2(double D)
+{
+    return kPi * (D / 2) * (D / 2) / 100;
+}
+
+class VentSizingTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        RestoreStartupState();
+        SetPhysicalConstants();
+        LoadTestDriver();
+        OriginalBoxParametersPass();
+        InitItemBoxParameters();
+        SysSelBtnNum = 3;
+        VB1 = 86;
+        FB1 = 40;
+        LVP = 20;
+        LVD = 40;
+    }
+
+    static void ExpectRadios(std::int32_t radio)
+    {
+        EXPECT_EQ(CircVentRadio1, radio);
+        EXPECT_EQ(RectVentRadio1, radio);
+        EXPECT_EQ(CircVentRadio, radio);
+        EXPECT_EQ(RectVentRadio, radio);
+    }
+
+    // The committed rectangular vents are squares of the circular vents' total areas.
+    static void ExpectSquareRectangularVents()
+    {
+        EXPECT_EQ(RectPortWV1, RectPortHV1);
+        EXPECT_NEAR(RectPortWV1 * RectPortHV1 / 100, CircPortSV1, 1e-9);
+        EXPECT_EQ(RectPortSV1, CircPortSV1);
+        EXPECT_EQ(RectPortSVmin1, CircPortSV1);
+        EXPECT_EQ(RectPortLV1, CircPortLV1);
+        EXPECT_EQ(RectDuctWV1, RectDuctHV1);
+        EXPECT_NEAR(RectDuctWV1 * RectDuctHV1 / 100, CircDuctSV1, 1e-9);
+        EXPECT_EQ(RectDuctSV1, CircDuctSV1);
+        EXPECT_EQ(RectDuctSVmin1, CircDuctSV1);
+        EXPECT_EQ(RectDuctLV1, CircDuctLV1);
+    }
+};
+
+TEST_F(VentSizingTest, PortPassesAtTwoWatts)
+{
+    PIN = 2;
+    AsVentOpt();
+
+    EXPECT_NEAR(ASmini, 12.930154021445896, 1e-9);
+    EXPECT_EQ(VentForm1, 1);
+    ExpectRadios(1);
+    EXPECT_NEAR(CircPortDV1, kPortDV, 1e-9);
+    EXPECT_EQ(CircPortDVmin1, CircPortDV1);
+    EXPECT_EQ(CircPortLV1, 20);
+    EXPECT_NEAR(CircPortSV1, CircleAreaCm2(kPortDV), 1e-9);
+    EXPECT_NEAR(SV11, CircleAreaCm2(kPortDV) / 10000, 1e-12);
+    // The duct members still hold the duct of length LVD, rounded up to 0.01 mm.
+    EXPECT_DOUBLE_EQ(CircDuctDV1, 73.97);
+    EXPECT_EQ(CircDuctLV1, 40);
+    ExpectSquareRectangularVents();
+    EXPECT_EQ(VB, VB1);
+    EXPECT_EQ(FB, FB1);
+}
+
+TEST_F(VentSizingTest, DuctOfMinimumLengthPassesAtThreeWatts)
+{
+    PIN = 3;
+    AsVentOpt();
+
+    EXPECT_NEAR(ASmini, 12.914783276671884, 1e-9); // the port gave 15.836
+    EXPECT_EQ(VentForm1, 1);
+    ExpectRadios(2);
+    EXPECT_NEAR(CircPortDV1, kPortDV, 1e-9);
+    EXPECT_DOUBLE_EQ(CircDuctDV1, 73.97);
+    EXPECT_EQ(CircDuctDVmin1, CircDuctDV1);
+    EXPECT_EQ(CircDuctLV1, 40);
+    EXPECT_NEAR(SV11, CircleAreaCm2(kDuctDV) / 10000, 1e-12);
+    ExpectSquareRectangularVents();
+}
+
+// The default input power of the test driver is PEMX, far above 10 W: the examples fix PIN.
+TEST_F(VentSizingTest, EnlargedDuctOfTheTestDriverAtTenWatts)
+{
+    PIN = 10;
+    AsVentOpt();
+
+    // Port 28.91 and duct 23.58 m/s fail; the coarse search passes at 104 mm, the fine search
+    // stops at 94 mm (14.598 m/s), the last diameter that fails: 95 mm gives 14.292 m/s.
+    EXPECT_EQ(DV, 94);
+    EXPECT_NEAR(ASmini, 14.598192897670613, 1e-9);
+    EXPECT_EQ(VentForm1, 2);
+    ExpectRadios(2);
+    EXPECT_DOUBLE_EQ(CircDuctDV1, 94.0); // 9400.5 is a tie and rounds to even
+    const double b = 345.0 * 345.0 / (16 * kPi) / (40.0 * 40.0 * 86.0);
+    EXPECT_NEAR(CircDuctLV1, b * 94 * 94 - 0.732 * 94, 1e-9);
+    EXPECT_NEAR(CircDuctLV1, 83.24871648707074, 1e-9);
+    EXPECT_NEAR(SV11, CircleAreaCm2(94) / 10000, 1e-15);
+    EXPECT_NEAR(CircPortDV1, kPortDV, 1e-9);
+    ExpectSquareRectangularVents();
+
+    DV = 95;
+    AsMiniCal();
+    EXPECT_NEAR(ASmini, 14.292480049176458, 1e-9);
+}
+
+// The impedance view puts QMS into the coefficients of its own curves only.
+TEST_F(VentSizingTest, ImpedanceViewDoesNotChangeTheVent)
+{
+    PIN = 2;
+    s_Resp = "imp";
+    AsVentOpt();
+    EXPECT_NEAR(ASmini, 12.930154021445896, 1e-9);
+    EXPECT_EQ(VentForm1, 1);
+    ExpectRadios(1);
+    EXPECT_EQ(QTS, 0.4);
+}
+
+TEST_F(VentSizingTest, NoInputPowerCommitsThePort)
+{
+    for (const double pin : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
+        PIN = pin;
+        AsVentOpt();
+        EXPECT_EQ(ASmini, 0) << pin;
+        EXPECT_EQ(VentForm1, 1) << pin;
+        ExpectRadios(1);
+        EXPECT_NEAR(CircPortDV1, kPortDV, 1e-9) << pin;
+    }
+}
+
+TEST_F(VentSizingTest, EmptyBoxEndsWithoutAVent)
+{
+    VB1 = 0;
+    PIN = 10;
+    AsVentOpt();
+    EXPECT_EQ(VentForm1, 1);
+    EXPECT_TRUE(std::isnan(CircPortDV1));
+}
+
+// A first top, a dip and a higher second top: the search ends one point before the second
+// top. A curve that only rises gives its second-to-last value; a flat one gives 0.
+TEST(PeakSearchTest, FollowsTheCurveShape)
+{
+    struct Case {
+        std::vector<double> curve;
+        double peak;
+    };
+    const Case cases[] = {
+        {{1, 3, 5, 4, 2, 6, 9, 8}, 6},
+        {{1, 3, 5, 4, 3, 2}, 5},
+        {{1, 2, 3, 4}, 3},
+        {{2, 2, 2, 2}, 0},
+        {{-1, -3, -2}, 3},
+    };
+    for (const Case& c : cases) {
+        std::uint8_t fallen = 0;
+        G1 = G2 = 0;
+        yy1 = c.curve.front();
+        for (std::size_t i = 1; i < c.curve.size(); ++i)
+            PeakSearchStep(fallen, c.curve[i]);
+        EXPECT_EQ(G2, c.peak) << c.curve.size();
+    }
+}
+
+} // namespace
+} // namespace orvanta
