@@ -1,7 +1,9 @@
-#include <cstdio>
+#include "platform/Application.h"
+#include "shell/Startup.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    std::puts("Orvanta: the loudspeaker model is built; the program has no window yet.");
+    orvanta::StartUp(argc, argv);
+    orvanta::RunApplicationEventLoop();
     return 0;
 }

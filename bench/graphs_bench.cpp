@@ -25,7 +25,7 @@
 #include "model/SystemType.h"
 #include "model/VentDesign.h"
 #include "platform/Drawing.h"
-#include "platform/DrawingTarget.h"
+#include "platform/WindowNumbers.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -36,14 +36,13 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
 using namespace orvanta;
 using Clock = std::chrono::steady_clock;
-
-constexpr int kWindow = 4;
 
 void EnsureGuiApplication()
 {
@@ -141,7 +140,7 @@ const Kind kKinds[] = {
 
 void Redraw(const Kind& kind)
 {
-    eraseBackingRect(kWindow, DrawRect{0, 0, 540, 405});
+    eraseBackingRect(ResponseWindow, DrawRect{0, 0, 540, 405});
     kind.draw();
 }
 
@@ -182,7 +181,8 @@ void PaintSegments(QImage& image, const std::vector<DrawCall>& lines)
     }
 }
 
-void BM_Redraw(benchmark::State& state, const Kind& kind, bool onePainter)
+// A redraw keeps one painter open on the backing image, as the dispatch does.
+void BM_Redraw(benchmark::State& state, const Kind& kind)
 {
     EnsureGuiApplication();
     VentedDesign(kind.resp);
@@ -202,12 +202,8 @@ void BM_Redraw(benchmark::State& state, const Kind& kind, bool onePainter)
 
     const auto start = Clock::now();
     for (auto _ : state) {
-        if (onePainter) {
-            BackingPainterScope painter(kWindow);
-            Redraw(kind);
-        } else {
-            Redraw(kind);
-        }
+        BackingPainterScope painter(ResponseWindow);
+        Redraw(kind);
     }
     const std::chrono::duration<double> elapsed = Clock::now() - start;
     state.counters["x_baseline"] = elapsed.count() / static_cast<double>(state.iterations()) / baseline;
@@ -217,12 +213,10 @@ void BM_Redraw(benchmark::State& state, const Kind& kind, bool onePainter)
 
 const bool kRegistered = [] {
     for (const Kind& kind : kKinds) {
-        benchmark::RegisterBenchmark((std::string("Redraw/one_painter/") + kind.resp).c_str(),
-                                     [&kind](benchmark::State& s) { BM_Redraw(s, kind, true); })
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("Redraw/painter_per_call/") + kind.resp).c_str(),
-                                     [&kind](benchmark::State& s) { BM_Redraw(s, kind, false); })
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("Redraw/") + kind.resp).c_str(), [&kind](
+                                                                                       benchmark::State& s) {
+            BM_Redraw(s, kind);
+        })->Unit(benchmark::kMicrosecond);
     }
     return true;
 }();

@@ -2,13 +2,14 @@
 
 #include "graphs/DrawingState.h"
 #include "graphs/QuartzDraw.h"
+#include "platform/WindowNumbers.h"
 
 namespace orvanta {
 
 void CurveSegment(bool first)
 {
     if (!first) {
-        QuartzDrawLine(4);
+        QuartzDrawLine(ResponseWindow);
     }
     xx1 = xx;
     yy1 = yy;

@@ -2,6 +2,7 @@
 
 #include "graphs/DrawingState.h"
 #include "graphs/QuartzDraw.h"
+#include "platform/WindowNumbers.h"
 
 #include <cmath>
 
@@ -37,7 +38,7 @@ void DrawLineFromTo(double x0, double y0, double x1, double y1)
     yy = y0;
     xx1 = x1;
     yy1 = y1;
-    QuartzDrawLine(kResponseWindow);
+    QuartzDrawLine(ResponseWindow);
 }
 
 void DrawGridLine(double y, std::int32_t dash)
@@ -65,7 +66,7 @@ void DrawFrameRect(double left, double top, double right, double bottom)
     xx1 = right;
     yy1 = bottom;
     s_FrameFill = "Frame";
-    QuartzDrawRect(kResponseWindow);
+    QuartzDrawRect(ResponseWindow);
 }
 
 void DrawTextAt(const PString& text, double x, double y)
@@ -73,7 +74,7 @@ void DrawTextAt(const PString& text, double x, double y)
     QuartzText = text;
     xx = x;
     yy = y;
-    QuartzDrawText(kResponseWindow);
+    QuartzDrawText(ResponseWindow);
 }
 
 } // namespace orvanta

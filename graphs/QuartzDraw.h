@@ -9,9 +9,6 @@ namespace orvanta {
 
 struct DrawCall;
 
-// Every graph, curve, legend and view draws into the response window.
-inline constexpr std::int32_t kResponseWindow = 4;
-
 // The five drawing primitives. Each draws one thing from the drawing state (DrawingState.h)
 // into the window with the given number, or onto the page being printed while DoPrint is set,
 // and returns 0. Coordinates are window coordinates, origin top left, y downwards.

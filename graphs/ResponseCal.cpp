@@ -2,6 +2,7 @@
 
 #include "graphs/CurvePens.h"
 #include "graphs/CurveSweep.h"
+#include "model/AsAlinCal.h"
 #include "model/CBcal.h"
 #include "model/Efficiency.h"
 #include "model/FilterFunc.h"
@@ -277,21 +278,10 @@ void ResetPeakSearch()
     G2 = 0;
 }
 
-// G2 ends as the first local maximum of |v|, raised during a later rise above it to the value one
-// point before that rise's top.
+// The auto-scales use the vent sizing's peak search, with their own fall flag.
 void PeakSearchStep(double v)
 {
-    const double p = yy1;
-    if (gdOptFlg == 0 && std::abs(v) < std::abs(p)) {
-        G1 = std::abs(p);
-        gdOptFlg = 1;
-        G2 = std::abs(p);
-    }
-    if (std::abs(v) > G1 && std::abs(v) > std::abs(p) && G1 > G2) {
-        G2 = std::abs(p);
-    }
-    G1 = std::abs(v);
-    yy1 = v;
+    PeakSearchStep(gdOptFlg, v);
 }
 
 void dpOptMaxCal()

@@ -14,9 +14,8 @@ namespace orvanta {
 
 namespace {
 
-// Box polynomial of the current system times the filter at this point. An unknown system
-// loads no box polynomial and keeps what the previous evaluation left.
-void TotalProduct(void (*ib)(), void (*cb)(), void (*vb)())
+// Runs the operation of the current system; an unknown system runs none.
+void BySystem(void (*ib)(), void (*cb)(), void (*vb)())
 {
     if (SysSelBtnNum == 1)
         ib();
@@ -24,6 +23,13 @@ void TotalProduct(void (*ib)(), void (*cb)(), void (*vb)())
         cb();
     else if (SysSelBtnNum == 3)
         vb();
+}
+
+// Box polynomial of the current system times the filter at this point. An unknown system
+// loads no box polynomial and keeps what the previous evaluation left.
+void TotalProduct(void (*ib)(), void (*cb)(), void (*vb)())
+{
+    BySystem(ib, cb, vb);
     FilterCofCal();
     AmpTotalCofCal();
 }
@@ -61,12 +67,7 @@ void TotalPhase()
 
 void cofCal()
 {
-    if (SysSelBtnNum == 1)
-        IBcofCal();
-    else if (SysSelBtnNum == 2)
-        CBcofCal();
-    else if (SysSelBtnNum == 3)
-        VBcofCal();
+    BySystem(IBcofCal, CBcofCal, VBcofCal);
 }
 
 void AmpTotalCofCal()

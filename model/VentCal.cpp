@@ -51,26 +51,31 @@ void VentCofCal()
     FB = FB1;
 }
 
-void PortedVentLVPtoDV_Calc()
+namespace {
+
+// One vent of the given length on the committed box: LV, and DV from relation A, unrounded.
+void VentOfLength(double length, double endA)
 {
     VentCofCal();
-    const double b = VentLengthFactor(FB, VB);
-    LV = LVP;
-    DV = VentDiameterForLength(b, LV, kPortEndA);
+    LV = length;
+    DV = VentDiameterForLength(VentLengthFactor(FB, VB), LV, endA);
+    VentForm = 1;
+}
+
+} // namespace
+
+void PortedVentLVPtoDV_Calc()
+{
+    VentOfLength(LVP, kPortEndA);
     CircPortLV = LV;
     CircPortDV = DV;
-    VentForm = 1;
 }
 
 void DuctedVentLVDtoDV_Calc()
 {
-    VentCofCal();
-    const double b = VentLengthFactor(FB, VB);
-    LV = LVD;
-    DV = VentDiameterForLength(b, LV, kDuctEndA);
+    VentOfLength(LVD, kDuctEndA);
     CircDuctLV = LV;
     CircDuctDV = RoundUpToHundredth(DV);
-    VentForm = 1;
 }
 
 void DuctedVentDVtoLV_Calc()

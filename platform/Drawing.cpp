@@ -1,6 +1,8 @@
 #include "platform/Drawing.h"
 
+#include "platform/Bundle.h"
 #include "platform/DrawingTarget.h"
+#include "platform/PlatformInternal.h"
 #include "platform/QtText.h"
 
 #include <QFont>
@@ -13,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <optional>
 
 namespace orvanta {
 
@@ -24,11 +27,26 @@ constexpr QSize kDefaultBackingSize{540, 690};
 // first, which changes nothing that can be seen.
 constexpr double kPaintLimit = 10000;
 
+// What a painter was last set to. Every call still states its whole clip, pen and font; a setting
+// equal to the painter's current one is not applied again, which keeps a redraw of many
+// primitives on one painter cheap.
+struct PainterSettings {
+    bool hinted = false;
+    bool clipKnown = false;
+    std::optional<DrawRect> clip; // none: the paint-limit box
+    bool penKnown = false;
+    double red = 0, green = 0, blue = 0, width = 0;
+    std::vector<double> dash;
+    std::optional<std::pair<std::string, double>> font; // name and size
+};
+
 struct State {
     std::map<int, QImage> images;
     std::function<void(int)> observer;
     QPainter* printPainter = nullptr;
+    PainterSettings printSettings;
     std::unique_ptr<QPainter> scopePainter;
+    PainterSettings scopeSettings;
     int scopeWindow = 0;
     bool recording = false;
     std::vector<DrawCall> log;
@@ -100,8 +118,7 @@ QPen strokePen(const DrawCall& call)
 QFont fontFor(const std::string& name, double size, const QPaintDevice* device)
 {
     const bool mono = name.rfind("Monaco", 0) == 0;
-    QFont font(mono ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("Liberation Sans"));
-    font.setStyleHint(mono ? QFont::Monospace : QFont::SansSerif);
+    QFont font = platform::programFace(mono);
     font.setBold(name.size() > 5 && name.compare(name.size() - 5, 5, " Bold") == 0);
     // Sizes are user units; Qt resolves point sizes against the device's resolution.
     font.setPointSizeF(single(size) * 72.0 / device->logicalDpiY());
@@ -183,21 +200,60 @@ QPainterPath arcPath(const DrawCall& call)
     return path;
 }
 
-void paintOn(QPainter& painter, const DrawCall& call)
+void useHints(QPainter& painter, PainterSettings& settings)
 {
-    painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                           QPainter::SmoothPixmapTransform);
+    if (!settings.hinted) {
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        settings.hinted = true;
+    }
+}
+
+// A call without a clip is still clipped, to the paint-limit box: that changes nothing that can
+// be seen, and Qt's raster engine strokes long antialiased lines far faster inside a clip.
+void useClip(QPainter& painter, PainterSettings& settings, const std::optional<DrawRect>& clip)
+{
+    if (settings.clipKnown && settings.clip == clip)
+        return;
+    painter.setClipRect(clip ? rectFrom(clip->left, clip->top, clip->right, clip->bottom)
+                             : QRectF(-kPaintLimit, -kPaintLimit, 2 * kPaintLimit, 2 * kPaintLimit));
+    settings.clipKnown = true;
+    settings.clip = clip;
+}
+
+// Texts take the same pen as strokes, so that equal settings always mean the same pen.
+void usePen(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+{
+    if (settings.penKnown && settings.red == call.red && settings.green == call.green &&
+        settings.blue == call.blue && settings.width == call.width && settings.dash == call.dash)
+        return;
+    painter.setPen(strokePen(call));
+    settings.penKnown = true;
+    settings.red = call.red;
+    settings.green = call.green;
+    settings.blue = call.blue;
+    settings.width = call.width;
+    settings.dash = call.dash;
+}
+
+void useFont(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+{
+    if (settings.font && settings.font->first == call.fontName && settings.font->second == call.fontSize)
+        return;
+    painter.setFont(fontFor(call.fontName, call.fontSize, painter.device()));
+    settings.font = {call.fontName, call.fontSize};
+}
+
+void paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+{
+    useHints(painter, settings);
+    useClip(painter, settings, call.kind == DrawCall::Kind::Line ? call.clip : std::nullopt);
     switch (call.kind) {
     case DrawCall::Kind::Line: {
-        if (call.clip) {
-            const DrawRect& c = *call.clip;
-            painter.setClipRect(rectFrom(c.left, c.top, c.right, c.bottom), Qt::IntersectClip);
-        }
         QPointF a = point(call.x, call.y);
         QPointF b = point(call.x1, call.y1);
         if (limitLine(a, b)) {
-            painter.setPen(strokePen(call));
+            usePen(painter, settings, call);
             painter.drawLine(QLineF(a, b));
         }
         break;
@@ -207,7 +263,7 @@ void paintOn(QPainter& painter, const DrawCall& call)
         if (call.paint == DrawCall::Paint::Fill) {
             painter.fillRect(rect, penColor(call));
         } else {
-            painter.setPen(strokePen(call));
+            usePen(painter, settings, call);
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(rect);
         }
@@ -218,7 +274,7 @@ void paintOn(QPainter& painter, const DrawCall& call)
         if (call.paint == DrawCall::Paint::Fill) {
             painter.fillPath(path, penColor(call));
         } else {
-            painter.setPen(strokePen(call));
+            usePen(painter, settings, call);
             painter.setBrush(Qt::NoBrush);
             painter.drawPath(path);
         }
@@ -226,27 +282,27 @@ void paintOn(QPainter& painter, const DrawCall& call)
     }
     case DrawCall::Kind::Text:
         if (call.fontSize > 0 && !call.text.empty()) {
-            painter.setFont(fontFor(call.fontName, call.fontSize, painter.device()));
-            painter.setPen(penColor(call));
+            useFont(painter, settings, call);
+            usePen(painter, settings, call);
             painter.drawText(point(call.x, call.y), toQString(PString(call.text)));
         }
         break;
-    case DrawCall::Kind::Image: {
-        // TODO(bundle): draw the bundle image once the platform's bundle loader exists.
+    case DrawCall::Kind::Image:
+        if (const ImageRef image = CreateCGImageFromBundleResource(call.imageName, call.imageFolder))
+            painter.drawImage(rectFrom(call.x, call.y, call.x1, call.y1), image->image);
         break;
     }
-    }
-    painter.restore();
 }
 
 template <class Paint> void withWindowPainter(int window, Paint paint)
 {
     State& s = state();
     if (s.scopePainter && s.scopeWindow == window) {
-        paint(*s.scopePainter);
+        paint(*s.scopePainter, s.scopeSettings);
     } else {
         QPainter painter(&backingImage(window));
-        paint(painter);
+        PainterSettings settings;
+        paint(painter, settings);
     }
     notify(window);
 }
@@ -262,15 +318,17 @@ void paintDrawCall(const DrawCall& call)
         s.log.push_back(call);
     if (call.target == DrawCall::Target::Page) {
         if (s.printPainter)
-            paintOn(*s.printPainter, call);
+            paintOn(*s.printPainter, s.printSettings, call);
         return;
     }
-    withWindowPainter(call.window, [&](QPainter& painter) { paintOn(painter, call); });
+    withWindowPainter(
+        call.window, [&](QPainter& painter, PainterSettings& settings) { paintOn(painter, settings, call); });
 }
 
 void eraseBackingRect(int window, const DrawRect& rect)
 {
-    withWindowPainter(window, [&](QPainter& painter) {
+    withWindowPainter(window, [&](QPainter& painter, PainterSettings& settings) {
+        useClip(painter, settings, std::nullopt);
         painter.fillRect(QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).normalized(),
                          Qt::white);
     });
@@ -298,8 +356,10 @@ void resizeBackingImage(int window, QSize size, qreal devicePixelRatio)
         painter.drawImage(QPointF(0, 0), image);
     }
     image = resized;
-    if (painting)
+    if (painting) {
         s.scopePainter->begin(&image);
+        s.scopeSettings = PainterSettings();
+    }
     notify(window);
 }
 
@@ -311,6 +371,7 @@ void setBackingImageObserver(std::function<void(int window)> observer)
 void setPrintPainter(QPainter* painter)
 {
     state().printPainter = painter;
+    state().printSettings = PainterSettings();
 }
 
 BackingPainterScope::BackingPainterScope(int window)
@@ -319,6 +380,7 @@ BackingPainterScope::BackingPainterScope(int window)
     if (s.scopePainter)
         return;
     s.scopePainter = std::make_unique<QPainter>(&backingImage(window));
+    s.scopeSettings = PainterSettings();
     s.scopeWindow = window;
     owner_ = true;
 }

@@ -53,8 +53,9 @@ struct DrawCall {
 };
 
 // Paints the call on the backing image of its window, or on the print painter for a page. A call
-// with a coordinate that is not finite paints nothing and is not recorded. Each call sets its own
-// clip, pen, dash and font, so calls may share one painter.
+// with a coordinate that is not finite paints nothing and is not recorded; an image that the
+// bundle lacks paints nothing but is recorded. Each call sets its own clip, pen, dash and font,
+// so calls may share one painter.
 void paintDrawCall(const DrawCall& call);
 
 // Fills a rectangle of a window's backing image with the window's background, white.

@@ -10,7 +10,7 @@ namespace orvanta {
 // A window as the registry knows it. It reads null once the window is closed, also when its
 // number is reused by a later window.
 class WindowRef {
-public:
+  public:
     WindowRef() = default;
     explicit WindowRef(std::uint64_t serial) : serial_(serial) {}
 
@@ -20,7 +20,7 @@ public:
     std::uint64_t serial() const { return serial_; }
     friend bool operator==(const WindowRef&, const WindowRef&) = default;
 
-private:
+  private:
     std::uint64_t serial_ = 0;
 };
 
@@ -28,7 +28,7 @@ private:
 // view is removed.
 struct ViewHandle;
 class ViewRef {
-public:
+  public:
     ViewRef() = default;
     explicit ViewRef(std::shared_ptr<ViewHandle> handle) : handle_(std::move(handle)) {}
 
@@ -36,7 +36,7 @@ public:
     ViewHandle* handle() const { return handle_.get(); }
     friend bool operator==(const ViewRef& a, const ViewRef& b) { return a.handle_ == b.handle_; }
 
-private:
+  private:
     std::shared_ptr<ViewHandle> handle_;
 };
 using ControlRef = ViewRef;
@@ -49,4 +49,4 @@ using PicHandle = ImageRef;
 // A timer armed with InstallEventLoopTimer; 0 is none.
 using TimerRef = std::uint64_t;
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Rect.h"
+
 #include <cstdint>
 
 namespace orvanta {
@@ -8,7 +10,6 @@ using OSStatus = std::int32_t;
 inline constexpr OSStatus noErr = 0;
 inline constexpr OSStatus paramErr = -50;
 inline constexpr OSStatus eventNotHandledErr = -9874;
-inline constexpr OSStatus controlPropertyNotFoundErr = -5603;
 
 using FourCC = std::uint32_t;
 using MenuID = std::int16_t;
@@ -20,23 +21,11 @@ constexpr FourCC MakeFourCC(const char (&code)[5])
            (FourCC(std::uint8_t(code[2])) << 8) | FourCC(std::uint8_t(code[3]));
 }
 
-// Top, left, bottom, right. Window bounds and stored rectangles use this order; control and
-// window rectangles are written left, top, right, bottom, hence Rect::ltrb.
-struct Rect {
-    std::int16_t top = 0;
-    std::int16_t left = 0;
-    std::int16_t bottom = 0;
-    std::int16_t right = 0;
-
-    static constexpr Rect ltrb(int l, int t, int r, int b)
-    {
-        return {std::int16_t(t), std::int16_t(l), std::int16_t(b), std::int16_t(r)};
-    }
-    constexpr int width() const { return right - left; }
-    constexpr int height() const { return bottom - top; }
-    constexpr bool empty() const { return bottom <= top || right <= left; }
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
+// Control and window rectangles are written left, top, right, bottom; Rect stores top first.
+constexpr Rect RectLTRB(int left, int top, int right, int bottom)
+{
+    return {std::int16_t(top), std::int16_t(left), std::int16_t(bottom), std::int16_t(right)};
+}
 
 // v down, h right.
 struct Point {
@@ -53,4 +42,4 @@ struct RGBColor {
     friend bool operator==(const RGBColor&, const RGBColor&) = default;
 };
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -22,4 +22,4 @@ inline constexpr WindowNumber UpdateWindow = 13;
 // Opened and closed at once to make the focused window current again; never put on screen.
 inline constexpr WindowNumber ScratchWindow = 600;
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Rect.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace orvanta {
+
+// What the redisplay needs of the shell above it: the response window's stored bounds, the
+// print preference of the parameter block and the View menu's check marks. The response window
+// fills it in when it is built; until then the redisplay leaves the bounds and the marks alone.
+struct ResponseShellLink {
+    Rect* windowBounds = nullptr;                  // RespWndBounds
+    const std::int32_t* printParamCheck = nullptr; // PrintParamCheck
+    std::function<void()> setViewMenuMarks;        // SetItemMarkOnViewMenu
+};
+inline ResponseShellLink ResponseShell;
+
+// The one redisplay of the response window: erase, resize for the system profile, draw the
+// current kind, set the View menu and, for a design tied to its file, look for changes. Does
+// nothing while window 4 does not exist.
+void ReDispResposeWnd();
+
+// Gives window 4 the height of the current kind: 810 for the system profile, else 690.
+std::int32_t ResizeResponseWnd();
+
+// The current kind into window 4; only the redisplay calls it.
+void ResponsePlot();
+
+// The current kind onto the page being printed (DoPrint 1).
+void ResponsePrint();
+
+// The View menu's state and marks for the current kind.
+void MenuPlotForResponse();
+
+// The date line at the foot of the printed page.
+void DrawDateTime();
+
+} // namespace orvanta

@@ -1,0 +1,86 @@
+#include "platform/Application.h"
+
+#include "platform/DrawingTarget.h"
+#include "platform/PlatformInternal.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QStyleFactory>
+#include <QUrl>
+
+#include <cstdlib>
+
+namespace orvanta {
+
+namespace {
+
+// Launch Services' "no application for this" status.
+constexpr OSStatus kNoApplicationErr = -10814;
+
+} // namespace
+
+namespace platform {
+
+Hooks& hooks()
+{
+    static auto* h = new Hooks;
+    return *h;
+}
+
+} // namespace platform
+
+void InitPlatformLayer(int& argc, char** argv)
+{
+    if (!qApp)
+        new QApplication(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvanta"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
+    // One style everywhere, so that windows look, and measure, the same on every desktop.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(platform::controlFont({}, ControlSize::Normal));
+    QApplication::setQuitOnLastWindowClosed(false);
+    setBackingImageObserver([](int window) {
+        if (platform::WindowRecord* record = platform::WindowRegistry::instance().find(window);
+            record && record->content) {
+            record->content->setShowsBackingImage();
+            record->content->update();
+        }
+    });
+    platform::scheduleMenuHostUpdate();
+}
+
+void RunApplicationEventLoop()
+{
+    QApplication::exec();
+}
+
+void QuitApplicationEventLoop()
+{
+    QCoreApplication::quit();
+}
+
+void ExitProcess(int status)
+{
+    if (platform::hooks().exitHook) {
+        platform::hooks().exitHook(status);
+        return;
+    }
+    std::exit(status);
+}
+
+OSStatus OpenURL(std::string_view url)
+{
+    const QUrl parsed(QString::fromUtf8(url.data(), qsizetype(url.size())), QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    const bool allowed = scheme == QLatin1String("file") || scheme == QLatin1String("http") ||
+                         scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+    if (!parsed.isValid() || !allowed)
+        return paramErr;
+    platform::Hooks& hooks = platform::hooks();
+    hooks.openedUrls.push_back(parsed.toString().toStdString());
+    if (hooks.recordUrlsOnly)
+        return noErr;
+    return QDesktopServices::openUrl(parsed) ? noErr : kNoApplicationErr;
+}
+
+} // namespace orvanta

@@ -1,0 +1,184 @@
+#include "platform/Bundle.h"
+
+#include "platform/Controls.h"
+#include "platform/PlatformInternal.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QSettings>
+
+#include <map>
+
+namespace orvanta {
+
+namespace {
+
+constexpr char kInfoFile[] = "Info.ini";
+constexpr char kIconFile[] = "AppIcon.png";
+constexpr int kCursorHotSpot = 7;
+
+// A name from the program must stay inside the resources.
+bool safeComponent(std::string_view part, bool mayBeEmpty)
+{
+    if (part.empty())
+        return mayBeEmpty;
+    return part.find('/') == std::string_view::npos && part.find('\\') == std::string_view::npos &&
+           part.find('\0') == std::string_view::npos && part != "." && part != "..";
+}
+
+ImageRef loadImage(const std::optional<std::string>& path)
+{
+    if (!path)
+        return nullptr;
+    QImage image(QString::fromStdString(*path));
+    if (image.isNull())
+        return nullptr;
+    return std::make_shared<const BundleImage>(BundleImage{std::move(image)});
+}
+
+struct CursorState {
+    bool overriding = false;
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    std::map<std::string, QCursor> cache;
+};
+
+CursorState& cursorState()
+{
+    static auto* s = new CursorState;
+    return *s;
+}
+
+void showCursor(const QCursor& cursor)
+{
+    CursorState& s = cursorState();
+    if (s.overriding)
+        QGuiApplication::changeOverrideCursor(cursor);
+    else
+        QGuiApplication::setOverrideCursor(cursor);
+    s.overriding = true;
+    s.shape = cursor.shape();
+}
+
+} // namespace
+
+namespace platform {
+
+Qt::CursorShape currentCursorShape()
+{
+    return cursorState().shape;
+}
+
+void resetCursor()
+{
+    SetThemeCursor(ThemeCursor::Arrow);
+}
+
+} // namespace platform
+
+std::string ResourcesDirectory()
+{
+    const QString nextToProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+    if (QFileInfo(nextToProgram).isDir())
+        return nextToProgram.toStdString();
+    // Programs run from the build tree, such as the tests, use the build's resources.
+    return ORVANTA_RESOURCES_DIR;
+}
+
+std::optional<std::string> BundleResourcePath(std::string_view name, std::string_view folder)
+{
+    if (!safeComponent(name, false) || !safeComponent(folder, true))
+        return std::nullopt;
+    QString path = QString::fromStdString(ResourcesDirectory());
+    if (!folder.empty())
+        path += QLatin1Char('/') + QString::fromUtf8(folder.data(), qsizetype(folder.size()));
+    path += QLatin1Char('/') + QString::fromUtf8(name.data(), qsizetype(name.size()));
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    return path.toStdString();
+}
+
+ImageRef CreateCGImageFromBundleResource(std::string_view name, std::string_view folder)
+{
+    return loadImage(BundleResourcePath(name, folder));
+}
+
+ImageRef CGImageCreateFromBundleIconFile()
+{
+    return loadImage(BundleResourcePath(kIconFile, ""));
+}
+
+PicHandle PicHandleFromBundleResource(std::string_view name, std::string_view folder)
+{
+    return loadImage(BundleResourcePath(name, folder));
+}
+
+OSStatus ImageViewSetNamedImage(ViewRef view, std::string_view name, std::string_view folder)
+{
+    if (const ImageRef image = CreateCGImageFromBundleResource(name, folder))
+        ImageViewSetImage(view, image);
+    return noErr;
+}
+
+OSStatus SetHIViewImageEmbedBtn(ControlNumber n, double x, double y, double width, double height,
+                                std::string_view name, std::string_view folder)
+{
+    const ViewRef view = CreateImageView(x, y, width, height);
+    AddSubviewToControl(n, view);
+    ImageViewSetNamedImage(view, name, folder);
+    return noErr;
+}
+
+std::optional<CFString> GetCFBundleVersion(std::string_view key)
+{
+    const std::optional<std::string> path = BundleResourcePath(kInfoFile, "");
+    if (!path)
+        return std::nullopt;
+    const QSettings info(QString::fromStdString(*path), QSettings::IniFormat);
+    const QString k = QString::fromUtf8(key.data(), qsizetype(key.size()));
+    if (!info.contains(k))
+        return std::nullopt;
+    // The ini format reads a value with commas as a list.
+    return CFString(info.value(k).toStringList().join(QLatin1Char(',')).toStdString());
+}
+
+void SetThemeCursor(int cursor)
+{
+    CursorState& s = cursorState();
+    switch (cursor) {
+    case ThemeCursor::IBeam:
+        showCursor(QCursor(Qt::IBeamCursor));
+        break;
+    case ThemeCursor::PointingHand:
+        showCursor(QCursor(Qt::PointingHandCursor));
+        break;
+    default:
+        if (s.overriding)
+            QGuiApplication::restoreOverrideCursor();
+        s.overriding = false;
+        s.shape = Qt::ArrowCursor;
+        break;
+    }
+}
+
+void ChangeCursor(std::string_view name, std::string_view extension, std::string_view folder)
+{
+    std::string file(name);
+    file += '.';
+    file += extension;
+    CursorState& s = cursorState();
+    auto it = s.cache.find(file);
+    if (it == s.cache.end()) {
+        const ImageRef image = CreateCGImageFromBundleResource(file, folder);
+        const QCursor cursor = image
+                                   ? QCursor(QPixmap::fromImage(image->image), kCursorHotSpot, kCursorHotSpot)
+                                   : QCursor(Qt::CrossCursor);
+        it = s.cache.emplace(file, cursor).first;
+    }
+    showCursor(it->second);
+}
+
+} // namespace orvanta

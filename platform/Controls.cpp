@@ -1,0 +1,961 @@
+#include "platform/Controls.h"
+
+#include "platform/Bundle.h"
+#include "platform/PlatformInternal.h"
+#include "platform/QtText.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabBar>
+#include <QToolButton>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvanta {
+
+namespace platform {
+
+namespace {
+
+constexpr char kNumberProperty[] = "orvantaControl";
+constexpr char kHitOnPressProperty[] = "orvantaHitOnPress";
+constexpr char kViewVisibleProperty[] = "orvantaVisible";
+constexpr int kSystemFontPx = 13;
+constexpr int kSmallSystemFontPx = 11;
+// An edit field's rectangle is its text area; the frame lies outside it.
+constexpr int kEditFrame = 3;
+
+bool isBevel(int kind)
+{
+    return kind >= ControlKind::BevelButtonSmall && kind <= ControlKind::BevelButtonLarge;
+}
+bool isSlider(int kind)
+{
+    return kind >= ControlKind::Slider && kind < ControlKind::Slider + 8;
+}
+bool isTriangle(int kind)
+{
+    return kind >= ControlKind::Triangle && kind < ControlKind::Triangle + 4;
+}
+bool isTab(int kind)
+{
+    return kind == ControlKind::TabLarge || kind == ControlKind::TabSmall;
+}
+bool isPicture(int kind)
+{
+    return kind == ControlKind::Picture || kind == ControlKind::PictureNoTrack ||
+           kind == ControlKind::IconNoTrack;
+}
+
+QString withoutMnemonics(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// A tab bar centred over a frame; the panes are embedded controls that the program shows.
+class TabControl : public QWidget {
+  public:
+    TabControl(bool small, QWidget* parent) : QWidget(parent), small_(small)
+    {
+        frame = new QFrame(this);
+        frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+        bar = new QTabBar(this);
+        bar->setDrawBase(false);
+        bar->setExpanding(false);
+        bar->setFocusPolicy(Qt::NoFocus);
+        QFont font = bar->font();
+        font.setPixelSize(small ? kSmallSystemFontPx : kSystemFontPx);
+        bar->setFont(font);
+    }
+
+    // Where the panes go, in the control's coordinates.
+    QRect contentArea() const { return rect().adjusted(3, small_ ? 28 : 36, -3, -3); }
+
+    void layoutParts()
+    {
+        const QSize hint = bar->sizeHint();
+        bar->setGeometry((width() - hint.width()) / 2, 0, hint.width(), hint.height());
+        frame->setGeometry(0, hint.height() / 2, width(), height() - hint.height() / 2);
+        bar->raise();
+    }
+
+    QTabBar* bar;
+    QFrame* frame;
+
+  protected:
+    void resizeEvent(QResizeEvent*) override { layoutParts(); }
+
+  private:
+    bool small_;
+};
+
+QSize estimatedTipSize(const QString& text)
+{
+    const QFontMetrics metrics(QToolTip::font());
+    return metrics.boundingRect(QRect(), 0, text).size() + QSize(10, 10);
+}
+
+// QToolTip puts the tip's corner below and right of the point it is given, as for a pointer.
+constexpr QPoint kTipPointerOffset(2, 16);
+
+bool showHelpTag(QWidget* widget, const ControlRecord& control)
+{
+    if (control.helpText.isEmpty())
+        return false;
+    const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    const QSize tip = estimatedTipSize(control.helpText);
+    QPoint corner;
+    switch (control.helpSide) {
+    case TagSide::Below:
+        corner = QPoint(area.left(), area.bottom() + 4);
+        break;
+    case TagSide::Above:
+        corner = QPoint(area.left(), area.top() - tip.height() - 4);
+        break;
+    case TagSide::Left:
+        corner = QPoint(area.left() - tip.width() - 4, area.top());
+        break;
+    case TagSide::Right:
+        corner = QPoint(area.right() + 4, area.top());
+        break;
+    }
+    QToolTip::showText(corner - kTipPointerOffset, plainTooltipHtml(control.helpText), widget);
+    return true;
+}
+
+// Pointer crossings, help tags, the hits Qt has no signal for, and no wheel on popups, tabs
+// and sliders.
+class ControlWatcher : public QObject {
+  public:
+    static ControlWatcher* instance()
+    {
+        static auto* watcher = new ControlWatcher;
+        return watcher;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return false;
+        switch (event->type()) {
+        case QEvent::Wheel:
+            return qobject_cast<QComboBox*>(widget) || qobject_cast<QTabBar*>(widget) ||
+                   qobject_cast<QSlider*>(widget);
+        case QEvent::Enter:
+        case QEvent::Leave:
+            events::pointerCrossed(widget, event->type() == QEvent::Enter);
+            return false;
+        case QEvent::ToolTip: {
+            WindowRecord* window = WindowRegistry::instance().ofWidget(widget);
+            const ControlRecord* control = window ? controlOfWidget(*window, widget) : nullptr;
+            return control && control->widget && showHelpTag(control->widget, *control);
+        }
+        case QEvent::MouseButtonPress:
+            if (widget->property(kHitOnPressProperty).toBool() && widget->isEnabled())
+                events::userHit(widget);
+            return false;
+        default:
+            return false;
+        }
+    }
+};
+
+ControlRecord* controlOfRef(const ControlRef& ref, WindowRecord** window = nullptr)
+{
+    QWidget* widget = ref ? ref.handle()->widget.data() : nullptr;
+    WindowRecord* w = WindowRegistry::instance().ofWidget(widget);
+    ControlRecord* control = w ? controlOfWidget(*w, widget) : nullptr;
+    if (!control || control->widget != widget)
+        return nullptr;
+    if (window)
+        *window = w;
+    return control;
+}
+
+ControlRecord* currentControl(ControlNumber n, WindowRecord** window = nullptr)
+{
+    WindowRecord* w = WindowRegistry::instance().current();
+    ControlRecord* control = w ? findControl(*w, std::abs(n)) : nullptr;
+    if (window)
+        *window = w;
+    return control && control->widget ? control : nullptr;
+}
+
+void updateTriangleArrow(QToolButton* button, int kind)
+{
+    const bool leftFacing = (kind - ControlKind::Triangle) & ControlKind::TriangleLeftFacing;
+    button->setArrowType(button->isChecked() ? Qt::DownArrow : (leftFacing ? Qt::LeftArrow : Qt::RightArrow));
+}
+
+void sliderMoved(QSlider* slider)
+{
+    WindowRecord* window = WindowRegistry::instance().ofWidget(slider);
+    const ControlRecord* control = window ? controlOfWidget(*window, slider) : nullptr;
+    if (!control || !control->sliderAction)
+        return;
+    // The action acts on the slider's window, as on any input there.
+    WindowRegistry::instance().currentOutput = window->number;
+    control->sliderAction(control->number, kControlIndicatorPart);
+}
+
+void bevelChosen(QToolButton* button, QAction* action)
+{
+    WindowRecord* window = WindowRegistry::instance().ofWidget(button);
+    ControlRecord* control = window ? controlOfWidget(*window, button) : nullptr;
+    if (!control)
+        return;
+    control->chosenItem = itemIndexOf(control->menu, action);
+    events::userHit(button);
+}
+
+QWidget* createWidget(ControlRecord& record, QWidget* parent)
+{
+    const int kind = record.kind;
+    QWidget* widget = nullptr;
+    if (kind == ControlKind::PushButton) {
+        auto* button = new QPushButton(parent);
+        button->setAutoDefault(false);
+        QObject::connect(button, &QPushButton::clicked, button, [button] { events::userHit(button); });
+        widget = button;
+    } else if (kind == ControlKind::CheckBox) {
+        auto* box = new QCheckBox(parent);
+        QObject::connect(box, &QCheckBox::clicked, box, [box] { events::userHit(box); });
+        widget = box;
+    } else if (kind == ControlKind::RadioButton) {
+        auto* radio = new QRadioButton(parent);
+        radio->setAutoExclusive(false);
+        widget = radio;
+    } else if (kind == ControlKind::RadioGroup) {
+        auto* group = new QWidget(parent);
+        record.radios = new QButtonGroup(group);
+        QObject::connect(record.radios, &QButtonGroup::idClicked, group, [group] { events::userHit(group); });
+        widget = group;
+    } else if (kind == ControlKind::PopupButton) {
+        auto* popup = new QComboBox(parent);
+        QObject::connect(popup, &QComboBox::activated, popup, [popup] { events::userHit(popup); });
+        widget = popup;
+    } else if (isBevel(kind)) {
+        auto* bevel = new QToolButton(parent);
+        QObject::connect(bevel, &QToolButton::clicked, bevel, [bevel] { events::userHit(bevel); });
+        QObject::connect(bevel, &QToolButton::triggered, bevel,
+                         [bevel](QAction* a) { bevelChosen(bevel, a); });
+        widget = bevel;
+    } else if (isTriangle(kind)) {
+        auto* triangle = new QToolButton(parent);
+        triangle->setAutoRaise(true);
+        triangle->setCheckable(kind & ControlKind::TriangleAutoToggle);
+        updateTriangleArrow(triangle, kind);
+        QObject::connect(triangle, &QToolButton::clicked, triangle, [triangle, kind] {
+            updateTriangleArrow(triangle, kind);
+            events::userHit(triangle);
+        });
+        widget = triangle;
+    } else if (isTab(kind)) {
+        auto* tab = new TabControl(kind == ControlKind::TabSmall, parent);
+        tab->bar->installEventFilter(ControlWatcher::instance());
+        QObject::connect(tab->bar, &QTabBar::currentChanged, tab, [tab] { events::userHit(tab); });
+        widget = tab;
+    } else if (isSlider(kind)) {
+        auto* slider = new QSlider(parent);
+        slider->setPageStep(0);
+        QObject::connect(slider, &QSlider::sliderMoved, slider, [slider] { sliderMoved(slider); });
+        widget = slider;
+    } else if (kind == ControlKind::GroupBox || kind == ControlKind::GroupBoxSecondary) {
+        widget = new QGroupBox(parent);
+    } else if (kind == ControlKind::StaticText) {
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        widget = label;
+    } else if (isPicture(kind)) {
+        auto* picture = new QLabel(parent);
+        picture->setScaledContents(true);
+        picture->setProperty(kHitOnPressProperty, kind == ControlKind::Picture);
+        widget = picture;
+    } else if (kind == ControlKind::EditUnicodeText) {
+        auto* field = new QLineEdit(parent);
+        field->setProperty(kHitOnPressProperty, true);
+        widget = field;
+    } else if (kind == ControlKind::Placard || kind == ControlKind::ImageWell ||
+               kind == ControlKind::Separator) {
+        auto* frame = new QFrame(parent);
+        frame->setFrameStyle(kind == ControlKind::Placard     ? QFrame::Panel | QFrame::Raised
+                             : kind == ControlKind::ImageWell ? QFrame::Panel | QFrame::Sunken
+                                                              : QFrame::HLine | QFrame::Sunken);
+        widget = frame;
+    } else {
+        widget = new QWidget(parent);
+    }
+    widget->setProperty(kNumberProperty, record.number);
+    // Tab moves only between edit fields; the pointer's shape is the program's business.
+    widget->setFocusPolicy(kind == ControlKind::EditUnicodeText ? Qt::StrongFocus : Qt::NoFocus);
+    widget->setCursor(Qt::ArrowCursor);
+    widget->installEventFilter(ControlWatcher::instance());
+    return widget;
+}
+
+std::int32_t readValue(const ControlRecord& record)
+{
+    QWidget* widget = record.widget;
+    if (!widget)
+        return record.value;
+    if (auto* box = qobject_cast<QCheckBox*>(widget))
+        return box->checkState() == Qt::Checked ? 1 : box->checkState() == Qt::PartiallyChecked ? 2 : 0;
+    if (auto* radio = qobject_cast<QRadioButton*>(widget))
+        return radio->isChecked() ? 1 : 0;
+    if (record.radios)
+        return std::max(0, record.radios->checkedId());
+    if (auto* popup = qobject_cast<QComboBox*>(widget))
+        return popup->currentIndex() + 1;
+    if (auto* tab = dynamic_cast<TabControl*>(widget))
+        return tab->bar->currentIndex() + 1;
+    if (auto* slider = qobject_cast<QSlider*>(widget))
+        return slider->value();
+    if (isTriangle(record.kind))
+        return static_cast<QToolButton*>(widget)->isChecked() ? 1 : 0;
+    return record.value;
+}
+
+void writeValue(ControlRecord& record, std::int32_t value)
+{
+    record.value = value;
+    QWidget* widget = record.widget;
+    if (!widget)
+        return;
+    const QSignalBlocker blocker(widget);
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        box->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+    } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+        radio->setChecked(value != 0);
+    } else if (record.radios) {
+        if (QAbstractButton* chosen = record.radios->button(value)) {
+            chosen->setChecked(true);
+        } else {
+            record.radios->setExclusive(false);
+            for (QAbstractButton* button : record.radios->buttons())
+                button->setChecked(false);
+            record.radios->setExclusive(true);
+        }
+    } else if (auto* popup = qobject_cast<QComboBox*>(widget)) {
+        popup->setCurrentIndex(value - 1);
+    } else if (auto* tab = dynamic_cast<TabControl*>(widget)) {
+        const QSignalBlocker barBlocker(tab->bar);
+        tab->bar->setCurrentIndex(value - 1);
+    } else if (auto* slider = qobject_cast<QSlider*>(widget)) {
+        slider->setValue(value);
+    } else if (isTriangle(record.kind)) {
+        auto* triangle = static_cast<QToolButton*>(widget);
+        triangle->setChecked(value != 0);
+        updateTriangleArrow(triangle, record.kind);
+    }
+}
+
+void ensureTabs(TabControl* tab, int count)
+{
+    const QSignalBlocker blocker(tab->bar);
+    while (tab->bar->count() < count)
+        tab->bar->addTab(QString());
+    while (tab->bar->count() > count && count >= 0)
+        tab->bar->removeTab(tab->bar->count() - 1);
+    tab->layoutParts();
+}
+
+void applyRange(ControlRecord& record)
+{
+    if (auto* slider = qobject_cast<QSlider*>(record.widget.data())) {
+        const QSignalBlocker blocker(slider);
+        slider->setRange(record.minimum, record.maximum);
+    } else if (auto* tab = dynamic_cast<TabControl*>(record.widget.data())) {
+        ensureTabs(tab, record.maximum);
+    }
+}
+
+void fillPopup(ControlRecord& record, MenuID menu)
+{
+    auto* popup = qobject_cast<QComboBox*>(record.widget.data());
+    if (!popup)
+        return;
+    const QSignalBlocker blocker(popup);
+    record.menu = menu;
+    popup->clear();
+    popup->addItems(menuItemTexts(menu));
+    record.minimum = 1;
+    record.maximum = popup->count();
+    popup->setCurrentIndex(std::clamp(record.value, 1, std::max(1, popup->count())) - 1);
+}
+
+void applyState(ControlRecord& record)
+{
+    QWidget* widget = record.widget;
+    widget->setEnabled(record.state != ControlState::Inactive);
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        button->setDefault(record.state == ControlState::Marked);
+    else if (record.kind == ControlKind::CheckBox && record.state == ControlState::Marked)
+        writeValue(record, 1);
+}
+
+void applyTitle(ControlRecord& record)
+{
+    const QString text = toQString(record.title);
+    QWidget* widget = record.widget;
+    if (record.kind == ControlKind::StaticText)
+        static_cast<QLabel*>(widget)->setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    else if (auto* field = qobject_cast<QLineEdit*>(widget))
+        field->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(widget))
+        group->setTitle(withoutMnemonics(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !isTriangle(record.kind))
+        button->setText(withoutMnemonics(text));
+}
+
+Qt::Alignment horizontalAlignment(const ControlFontStyle& style)
+{
+    switch (style.just.value_or(TextJust::Default)) {
+    case TextJust::Center:
+        return Qt::AlignHCenter;
+    case TextJust::Right:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+void applyFont(ControlRecord& record)
+{
+    QWidget* widget = record.widget;
+    widget->setFont(controlFont(record.font, record.size));
+    if (record.font.foreColor) {
+        const RGBColor c = *record.font.foreColor;
+        const QColor color = QColor::fromRgba64(c.red, c.green, c.blue);
+        QPalette p = widget->palette();
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(role, color);
+        widget->setPalette(p);
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget); label && record.kind == ControlKind::StaticText)
+        label->setAlignment(horizontalAlignment(record.font) | Qt::AlignTop);
+    else if (auto* field = qobject_cast<QLineEdit*>(widget))
+        field->setAlignment(horizontalAlignment(record.font) | Qt::AlignVCenter);
+}
+
+void applyGeometry(WindowRecord& window, ControlRecord& record)
+{
+    const Rect r = record.rect;
+    QRect geometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    // Without compositing, rectangles are in window coordinates whatever the container.
+    if (!window.compositing() && record.container)
+        if (const ControlRecord* container = findControl(window, record.container);
+            container && container->widget)
+            geometry.translate(-container->widget->mapTo(window.content.data(), QPoint(0, 0)));
+    if (record.kind == ControlKind::EditUnicodeText)
+        geometry.adjust(-kEditFrame, -kEditFrame, kEditFrame, kEditFrame);
+    record.widget->setGeometry(geometry);
+    if (auto* slider = qobject_cast<QSlider*>(record.widget.data())) {
+        const bool vertical = geometry.height() > geometry.width();
+        slider->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+        slider->setInvertedAppearance(vertical &&
+                                      !((record.kind - ControlKind::Slider) & ControlKind::SliderReverse));
+    } else if (record.kind == ControlKind::Separator) {
+        static_cast<QFrame*>(record.widget.data())
+            ->setFrameShape(geometry.width() >= geometry.height() ? QFrame::HLine : QFrame::VLine);
+    }
+}
+
+void applyPicture(ControlRecord& record)
+{
+    auto* label = qobject_cast<QLabel*>(record.widget.data());
+    if (!label)
+        return;
+    label->setPixmap(record.picture ? QPixmap::fromImage(record.picture->image) : QPixmap());
+}
+
+void removeControl(WindowRecord& window, ControlNumber n)
+{
+    const auto it = window.controls.find(n);
+    if (it == window.controls.end())
+        return;
+    const std::vector<ControlNumber> embedded = it->second.embedded;
+    for (const ControlNumber child : embedded)
+        removeControl(window, child);
+    ControlRecord& record = window.controls.at(n);
+    if (ControlRecord* container = findControl(window, record.container)) {
+        std::erase(container->embedded, n);
+        if (container->radios)
+            if (auto* radio = qobject_cast<QAbstractButton*>(record.widget.data()))
+                container->radios->removeButton(radio);
+    }
+    if (record.handle)
+        record.handle->widget = nullptr;
+    if (record.widget) {
+        record.widget->hide();
+        record.widget->deleteLater();
+    }
+    window.controls.erase(n);
+}
+
+TagSide parseTagSide(std::string& bytes)
+{
+    if (bytes.size() >= 3 && bytes[bytes.size() - 3] == '\\' && bytes[bytes.size() - 2] == '@') {
+        const char code = bytes.back();
+        bytes.resize(bytes.size() - 3);
+        switch (code) {
+        case 'T':
+            return TagSide::Above;
+        case 'L':
+            return TagSide::Left;
+        case 'R':
+            return TagSide::Right;
+        default:
+            return TagSide::Below;
+        }
+    }
+    return TagSide::Below;
+}
+
+QWidget* parkingParent()
+{
+    // Image views wait here, never on screen, until they are added to a view.
+    static auto* parking = new QWidget;
+    return parking;
+}
+
+} // namespace
+
+ControlRecord* findControl(WindowRecord& window, ControlNumber n)
+{
+    const auto it = window.controls.find(n);
+    return it == window.controls.end() ? nullptr : &it->second;
+}
+
+ControlRecord* controlOfWidget(WindowRecord& window, const QWidget* widget)
+{
+    for (const QWidget* w = widget; w && w != window.content && w != window.window; w = w->parentWidget()) {
+        bool ok = false;
+        const int n = w->property(kNumberProperty).toInt(&ok);
+        if (!ok)
+            continue;
+        ControlRecord* record = findControl(window, n);
+        if (record && record->widget == w)
+            return record;
+    }
+    return nullptr;
+}
+
+void removeAllControls(WindowRecord& window)
+{
+    for (auto& [number, record] : window.controls)
+        if (record.handle)
+            record.handle->widget = nullptr;
+    window.controls.clear();
+}
+
+QFont controlFont(const ControlFontStyle& style, std::int32_t controlSize)
+{
+    const QString name = style.fontName ? toQString(*style.fontName) : QString();
+    const bool mono = name == QLatin1String("Monaco");
+    QFont font = programFace(mono);
+    const bool small =
+        controlSize == ControlSize::Small || (!style.fontName && style.themeFont == ThemeFont::SmallSystem);
+    font.setPixelSize(style.size.value_or(small ? kSmallSystemFontPx : kSystemFontPx));
+    const int face = style.face.value_or(TextFace::Plain);
+    font.setBold(face & TextFace::Bold);
+    font.setItalic(face & TextFace::Italic);
+    if (name == QLatin1String("Arial Black"))
+        font.setWeight(QFont::Black);
+    return font;
+}
+
+QString plainTooltipHtml(const QString& text)
+{
+    QString html = text.toHtmlEscaped();
+    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return QStringLiteral("<p style='white-space:pre'>") + html + QStringLiteral("</p>");
+}
+
+} // namespace platform
+
+using platform::ControlRecord;
+using platform::WindowRecord;
+
+ViewRef::operator bool() const
+{
+    return handle_ && handle_->widget;
+}
+
+void DefineControl(ControlNumber n, const ControlSettings& settings)
+{
+    WindowRecord* window = platform::WindowRegistry::instance().current();
+    if (!window || !window->content)
+        return;
+    const ControlNumber number = std::abs(n);
+    ControlRecord* record = platform::findControl(*window, number);
+    if (record && settings.kind && *settings.kind != record->kind) {
+        platform::removeControl(*window, number);
+        record = nullptr;
+    }
+    const bool created = !record;
+    if (created) {
+        if (!settings.kind)
+            return;
+        record = &window->controls[number];
+        record->number = number;
+        record->kind = *settings.kind;
+        record->handle = std::make_shared<ViewHandle>();
+        record->widget = platform::createWidget(*record, window->content);
+        record->handle->widget = record->widget;
+        record->value = record->kind == ControlKind::PopupButton ? 1 : 0;
+        platform::applyFont(*record);
+    }
+    if (settings.state)
+        record->state = *settings.state;
+    if (record->kind == ControlKind::PopupButton) {
+        if (settings.minimum)
+            platform::fillPopup(*record, MenuID(*settings.minimum));
+    } else {
+        if (settings.minimum)
+            record->minimum = *settings.minimum;
+        if (settings.maximum)
+            record->maximum = *settings.maximum;
+        if (settings.minimum || settings.maximum)
+            platform::applyRange(*record);
+    }
+    if (settings.value)
+        platform::writeValue(*record, *settings.value);
+    if (settings.title) {
+        record->title = *settings.title;
+        platform::applyTitle(*record);
+    }
+    if (settings.rect) {
+        record->rect = *settings.rect;
+        platform::applyGeometry(*window, *record);
+    }
+    platform::applyState(*record);
+    record->visible = n > 0;
+    record->widget->setVisible(record->visible);
+    if (created)
+        record->widget->raise();
+}
+
+void SetControlState(ControlNumber n, std::optional<int> state)
+{
+    ControlRecord* record = platform::currentControl(n);
+    if (!record)
+        return;
+    if (state) {
+        record->state = *state;
+        platform::applyState(*record);
+    }
+    record->visible = n > 0;
+    record->widget->setVisible(record->visible);
+}
+
+void SetControlValue(ControlNumber n, std::int32_t value)
+{
+    if (ControlRecord* record = platform::currentControl(n))
+        platform::writeValue(*record, value);
+}
+
+std::int32_t GetControlInfo(ControlNumber n, int selector)
+{
+    const ControlRecord* record = platform::currentControl(n);
+    if (!record)
+        return 0;
+    switch (selector) {
+    case ControlInfo::ValueWhenActive:
+        return record->state != ControlState::Inactive ? platform::readValue(*record) : 0;
+    case ControlInfo::Value:
+        return platform::readValue(*record);
+    case ControlInfo::Minimum:
+        return record->minimum;
+    case ControlInfo::Maximum:
+        return record->maximum;
+    case ControlInfo::ChosenMenuItem:
+        return record->chosenItem;
+    default:
+        return 0;
+    }
+}
+
+ControlRef FindControlByNumber(ControlNumber n)
+{
+    const ControlRecord* record = platform::currentControl(n);
+    return record ? ControlRef(record->handle) : ControlRef();
+}
+
+void RemoveControl(ControlNumber n)
+{
+    if (WindowRecord* window = platform::WindowRegistry::instance().current())
+        platform::removeControl(*window, std::abs(n));
+}
+
+void SetButtonTextString(ControlNumber n, const PString& text)
+{
+    if (ControlRecord* record = platform::currentControl(n)) {
+        record->title = text;
+        platform::applyTitle(*record);
+    }
+}
+
+PString ButtonTextString(ControlNumber n)
+{
+    const ControlRecord* record = platform::currentControl(n);
+    if (!record)
+        return {};
+    if (auto* field = qobject_cast<QLineEdit*>(record->widget.data()))
+        return fromQString(field->text());
+    return record->title;
+}
+
+void SetButtonFontStyle(ControlNumber n, const ControlFontStyle& style)
+{
+    ControlRecord* record = platform::currentControl(n);
+    if (!record)
+        return;
+    ControlFontStyle& font = record->font;
+    if (style.themeFont) {
+        font.themeFont = style.themeFont;
+        font.fontName.reset();
+    }
+    if (style.fontName)
+        font.fontName = style.fontName;
+    if (style.size)
+        font.size = style.size;
+    if (style.face)
+        font.face = style.face;
+    if (style.just)
+        font.just = style.just;
+    if (style.foreColor)
+        font.foreColor = style.foreColor;
+    platform::applyFont(*record);
+}
+
+OSStatus SetButtonData(ControlNumber n, std::int16_t part, FourCC tag, const ButtonData& data)
+{
+    ControlRecord* record = platform::currentControl(n);
+    if (!record)
+        return paramErr;
+    const auto* number = std::get_if<std::int32_t>(&data);
+    if (tag == ControlDataTag::Size && number) {
+        record->size = *number;
+        platform::applyFont(*record);
+    } else if (tag == ControlDataTag::BevelKind && number) {
+        record->bevelKind = *number;
+    } else if (tag == ControlDataTag::Picture && std::holds_alternative<PicHandle>(data)) {
+        record->picture = std::get<PicHandle>(data);
+        platform::applyPicture(*record);
+    } else if (tag == ControlDataTag::TabInfo && std::holds_alternative<PString>(data) && part >= 1) {
+        auto* tab = dynamic_cast<platform::TabControl*>(record->widget.data());
+        if (!tab)
+            return paramErr;
+        if (part > tab->bar->count()) {
+            record->maximum = part;
+            platform::ensureTabs(tab, part);
+        }
+        tab->bar->setTabText(part - 1, platform::withoutMnemonics(toQString(std::get<PString>(data))));
+        tab->layoutParts();
+    } else if (tag == ControlDataTag::Menu && number) {
+        auto* bevel = qobject_cast<QToolButton*>(record->widget.data());
+        if (!bevel || !platform::isBevel(record->kind))
+            return paramErr;
+        record->menu = MenuID(*number);
+        bevel->setMenu(platform::menuOf(record->menu));
+        bevel->setPopupMode(QToolButton::InstantPopup);
+    } else {
+        return paramErr;
+    }
+    return noErr;
+}
+
+OSStatus GetButtonData(ControlNumber n, std::int16_t part, FourCC tag, ButtonData& data)
+{
+    const ControlRecord* record = platform::currentControl(n);
+    if (!record)
+        return paramErr;
+    auto* tab = dynamic_cast<platform::TabControl*>(record->widget.data());
+    if (tag == ControlDataTag::Size) {
+        data = record->size;
+    } else if (tag == ControlDataTag::BevelKind) {
+        data = record->bevelKind;
+    } else if (tag == ControlDataTag::Picture) {
+        data = record->picture;
+    } else if (tag == ControlDataTag::Menu) {
+        data = std::int32_t(record->menu);
+    } else if (tag == ControlDataTag::TabInfo && tab && part >= 1 && part <= tab->bar->count()) {
+        data = fromQString(tab->bar->tabText(part - 1).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    } else if (tag == ControlDataTag::ContentRect && tab) {
+        const QRect area = tab->contentArea();
+        data = RectLTRB(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
+    } else {
+        return paramErr;
+    }
+    return noErr;
+}
+
+void SetButtonFocus(ControlNumber n)
+{
+    ControlRecord* record = platform::currentControl(n);
+    if (!record)
+        return;
+    record->widget->setFocus(Qt::TabFocusReason);
+    if (auto* field = qobject_cast<QLineEdit*>(record->widget.data()))
+        field->selectAll();
+}
+
+void EmbedButton(ControlNumber child, ControlNumber container)
+{
+    WindowRecord* window = nullptr;
+    ControlRecord* record = platform::currentControl(child, &window);
+    ControlRecord* into = window ? platform::findControl(*window, std::abs(container)) : nullptr;
+    if (!record || !into || !into->widget || record == into)
+        return;
+    if (ControlRecord* old = platform::findControl(*window, record->container)) {
+        std::erase(old->embedded, record->number);
+        if (old->radios)
+            if (auto* radio = qobject_cast<QAbstractButton*>(record->widget.data()))
+                old->radios->removeButton(radio);
+    }
+    record->container = into->number;
+    into->embedded.push_back(record->number);
+    record->widget->setParent(into->widget);
+    platform::applyGeometry(*window, *record);
+    record->widget->setVisible(record->visible);
+    record->widget->raise();
+    if (into->radios)
+        if (auto* radio = qobject_cast<QAbstractButton*>(record->widget.data())) {
+            into->radios->addButton(radio, int(into->embedded.size()));
+            platform::writeValue(*into, into->value);
+        }
+}
+
+ControlNumber GetIndexedSubControl(ControlNumber container, int index)
+{
+    const ControlRecord* record = platform::currentControl(container);
+    if (!record || index < 1 || index > int(record->embedded.size()))
+        return 0;
+    return record->embedded[std::size_t(index - 1)];
+}
+
+void ButtonHelpSetText(ControlNumber n, const PString& text)
+{
+    ControlRecord* record = platform::currentControl(n);
+    if (!record)
+        return;
+    std::string bytes = text.bytes();
+    record->helpSide = platform::parseTagSide(bytes);
+    record->helpText = toQString(PString(bytes)).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+void InstallSliderControlAction(ControlNumber n, ControlActionProc action)
+{
+    if (ControlRecord* record = platform::currentControl(n))
+        record->sliderAction = action;
+}
+
+ViewRef CreateImageView(double x, double y, double width, double height)
+{
+    auto* view = new QLabel(platform::parkingParent());
+    view->setScaledContents(true);
+    view->setAttribute(Qt::WA_TransparentForMouseEvents);
+    view->setGeometry(int(std::lround(x)), int(std::lround(y)), int(std::lround(width)),
+                      int(std::lround(height)));
+    view->setProperty(platform::kViewVisibleProperty, true);
+    auto handle = std::make_shared<ViewHandle>();
+    handle->widget = view;
+    return ViewRef(handle);
+}
+
+void ImageViewSetImage(ViewRef view, ImageRef image)
+{
+    if (auto* label = qobject_cast<QLabel*>(view ? view.handle()->widget.data() : nullptr))
+        label->setPixmap(image ? QPixmap::fromImage(image->image) : QPixmap());
+}
+
+namespace {
+
+void addSubview(QWidget* parent, const ViewRef& view)
+{
+    QWidget* widget = view ? view.handle()->widget.data() : nullptr;
+    if (!parent || !widget)
+        return;
+    const QRect frame = widget->geometry();
+    widget->setParent(parent);
+    widget->setGeometry(frame);
+    widget->setVisible(widget->property(platform::kViewVisibleProperty).toBool());
+    widget->raise();
+}
+
+} // namespace
+
+void AddSubviewToControl(ControlNumber n, ViewRef view)
+{
+    if (const ControlRecord* record = platform::currentControl(n))
+        addSubview(record->widget, view);
+}
+
+void AddSubviewToContent(WindowRef window, ViewRef view)
+{
+    if (const WindowRecord* record = platform::recordOf(window))
+        addSubview(record->content, view);
+}
+
+void SetViewVisible(ViewRef view, bool visible)
+{
+    QWidget* widget = view ? view.handle()->widget.data() : nullptr;
+    if (!widget)
+        return;
+    widget->setProperty(platform::kViewVisibleProperty, visible);
+    if (widget->parentWidget() != platform::parkingParent())
+        widget->setVisible(visible);
+}
+
+OSStatus ControlSetPicHandle(ControlRef control, PicHandle picture)
+{
+    ControlRecord* record = platform::controlOfRef(control);
+    if (!record)
+        return paramErr;
+    record->picture = std::move(picture);
+    platform::applyPicture(*record);
+    return noErr;
+}
+
+OSStatus BevelButtonSetCGImage(ControlNumber n, ImageRef image)
+{
+    ControlRecord* record = platform::currentControl(n);
+    auto* bevel = record ? qobject_cast<QToolButton*>(record->widget.data()) : nullptr;
+    if (bevel && image) {
+        bevel->setIcon(QIcon(QPixmap::fromImage(image->image)));
+        bevel->setIconSize(image->image.size().boundedTo(bevel->size() - QSize(4, 4)));
+    }
+    return noErr;
+}
+
+OSStatus CreateAppIconControlNoTrack(ControlNumber n, const Rect& rect, FourCC)
+{
+    const ImageRef icon = CGImageCreateFromBundleIconFile();
+    if (!icon)
+        return noErr;
+    DefineControl(n, {.state = ControlState::Active, .rect = rect, .kind = ControlKind::IconNoTrack});
+    if (ControlRecord* record = platform::currentControl(n)) {
+        record->picture = icon;
+        platform::applyPicture(*record);
+    }
+    return noErr;
+}
+
+} // namespace orvanta

@@ -1,0 +1,235 @@
+#include "shell/ControlDispatch.h"
+
+#include "graphs/ResponsePlot.h"
+#include "model/EnclosureDesign.h"
+#include "model/FilterDesign.h"
+#include "model/FilterFunc.h"
+#include "model/ResponseView.h"
+#include "model/SharedDefaults.h"
+#include "model/SystemType.h"
+#include "platform/Bundle.h"
+#include "platform/Controls.h"
+#include "platform/Menus.h"
+#include "platform/WindowUtilities.h"
+#include "shell/CalcEntry.h"
+#include "shell/InterfaceState.h"
+#include "shell/PopMenu.h"
+#include "shell/ResponseFields.h"
+#include "shell/ResponseWnd.h"
+
+#include <array>
+#include <optional>
+
+namespace orvanta {
+
+namespace {
+
+// The value a popup item stands for; none for an item outside the menu.
+template <std::size_t N>
+std::optional<double> ItemValue(const std::array<double, N>& values, std::int32_t item)
+{
+    if (item < 1 || item > static_cast<std::int32_t>(N))
+        return std::nullopt;
+    return values[static_cast<std::size_t>(item - 1)];
+}
+
+constexpr std::array<double, 5> kQaValues{5, 7, 10, 15, 20};
+constexpr std::array<double, 6> kQbValues{3, 5, 7, 10, 15, 20};
+constexpr std::array<double, 7> kC1Values{0.1, 0.22, 0.33, 0.47, 0.68, 1.0, 2.2};
+
+std::int32_t Value(ControlNumber n)
+{
+    return GetControlInfo(n, ControlInfo::ValueWhenActive);
+}
+
+// A click into a design field: it is the field to refocus on its tab.
+void FieldClicked(ControlNumber n)
+{
+    edtFldID = n;
+    if (DesignTabID == 1) {
+        if (SysSelBtnNum == 1)
+            IBBtnFocusID = n;
+        else if (SysSelBtnNum == 2 || SysSelBtnNum == 3)
+            BDBtnFocusID = n;
+    } else if (DesignTabID == 2) {
+        FDBtnFocusID = n;
+    }
+}
+
+void TabClicked()
+{
+    if (edtFldID == 221)
+        SetButtonFocus(235);
+    HandleTabs(203);
+    DesignTabID = Value(203);
+    ButtonFocus();
+}
+
+void QaChosen()
+{
+    QaPopItem = Value(224);
+    if (const auto qa = ItemValue(kQaValues, QaPopItem))
+        QA = *qa;
+    CBboxCalc();
+}
+
+void QbChosen()
+{
+    QbPopItem = Value(225);
+    if (const auto ql = ItemValue(kQbValues, QbPopItem))
+        QL = *ql;
+    VBboxCalc();
+}
+
+void OptimumAlignmentChosen(ControlNumber n)
+{
+    OptAlin = GetControlInfo(n, ControlInfo::ChosenMenuItem);
+    CheckOneItem(kOptAlignmentBevelMenu, OptAlin);
+    ResponseWndDisp();
+    ReDispResposeWnd();
+}
+
+void BoxAlignmentChosen()
+{
+    CBBoxAlin = GetControlInfo(227, ControlInfo::ChosenMenuItem);
+    CheckOneItem(kCBAlignmentBevelMenu, CBBoxAlin);
+    ShowCBBoxAlignEditField();
+}
+
+void CapacitorChosen()
+{
+    C1PopItem = Value(257);
+    if (const auto c1 = ItemValue(kC1Values, C1PopItem))
+        C1 = *c1;
+    R1R2Calc();
+    ValueDisp();
+    ReDispResposeWnd();
+}
+
+void DisclosureTriangleClicked()
+{
+    DetailTriBtn = Value(263);
+    DetailTriBtnChanged();
+}
+
+void NyquistArrowClicked(int step)
+{
+    CursorPosi += step;
+    SetControlValue(264, CursorPosi);
+}
+
+OSStatus RouteHit(ControlNumber n)
+{
+    switch (n) {
+    case 203:
+        TabClicked();
+        break;
+    case 205:
+        break;
+    case 221:
+    case 222:
+    case 223:
+    case 235:
+    case 236:
+    case 254:
+    case 255:
+    case 256:
+        FieldClicked(n);
+        break;
+    case 224:
+        QaChosen();
+        break;
+    case 225:
+        QbChosen();
+        break;
+    case 226:
+    case 228:
+    case 229:
+        OptimumAlignmentChosen(n);
+        break;
+    case 227:
+        BoxAlignmentChosen();
+        break;
+    case 237:
+        BoxTabCalcReturn();
+        break;
+    case 258:
+        FilterDesignCalcReturn();
+        break;
+    case 257:
+        CapacitorChosen();
+        break;
+    case 260:
+    case 261:
+    case 262:
+        RespNum = n - 259;
+        break;
+    case 263:
+        DisclosureTriangleClicked();
+        break;
+    case 265:
+        NyquistArrowClicked(1);
+        break;
+    case 266:
+        NyquistArrowClicked(-1);
+        break;
+    default:
+        return eventNotHandledErr;
+    }
+    return noErr;
+}
+
+// The design fields that take typing in the current layout.
+bool IsEditableField(ControlNumber n)
+{
+    if (DesignTabID == 2)
+        return n == 254 || n == 255 || n == 256;
+    if (DesignTabID != 1)
+        return false;
+    const bool peak = n == 235 || n == 236;
+    switch (SysSelBtnNum) {
+    case 1:
+        return peak;
+    case 2:
+        return (CBBoxAlin == 1 && (peak || n == 221)) || (CBBoxAlin == 2 && (peak || n == 223));
+    case 3:
+        return peak || n == 221 || n == 222;
+    default:
+        return false;
+    }
+}
+
+OSStatus RouteEntered(ControlNumber n)
+{
+    if (n >= 260 && n <= 262) {
+        if (DetailTriBtn == 1)
+            SetThemeCursor(ThemeCursor::PointingHand);
+        return noErr;
+    }
+    if (!IsEditableField(n))
+        return eventNotHandledErr;
+    KeyScript(-17);
+    SetThemeCursor(ThemeCursor::IBeam);
+    return noErr;
+}
+
+} // namespace
+
+OSStatus RouteControlEvent(const EventRecord& event, ControlNumber control)
+{
+    if (event.eventClass != EventClass::Control)
+        return eventNotHandledErr;
+    switch (event.kind) {
+    case EventKind::ControlHit:
+        return RouteHit(control);
+    case EventKind::ControlTrackingAreaEntered:
+        return RouteEntered(control);
+    case EventKind::ControlTrackingAreaExited:
+        SetThemeCursor(ThemeCursor::Arrow);
+        return noErr;
+    default:
+        return eventNotHandledErr;
+    }
+}
+
+} // namespace orvanta

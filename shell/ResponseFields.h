@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/PString.h"
+
+namespace orvanta {
+
+// Rounds the design values in place and writes them into the fields of the response window,
+// which must be the current output window; renews the Info tag and puts the focus back.
+int ValueDisp();
+
+// The driver summary on the "Info" button 205 of the current output window. Also replaces an
+// input power of 0.4 W or less by the preferred one.
+int SetInfoBtnHelpTag();
+
+// Focus into the field last worked in on the selected tab.
+int ButtonFocus();
+
+// Words for generated names: the title of s_Resp and of the system type; empty for a code
+// outside their tables.
+PString SetResponseTitle();
+PString SetSystemTitle();
+
+} // namespace orvanta

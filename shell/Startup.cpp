@@ -1,0 +1,139 @@
+#include "shell/Startup.h"
+
+#include "graphs/DrawingState.h"
+#include "graphs/ResponsePlot.h"
+#include "model/DesignRecords.h"
+#include "model/DocumentState.h"
+#include "model/DriverParameters.h"
+#include "model/EnclosureDesign.h"
+#include "model/ResponseKind.h"
+#include "model/ResponseView.h"
+#include "model/StepPolynomials.h"
+#include "model/VentDesign.h"
+#include "platform/Application.h"
+#include "platform/Timers.h"
+#include "platform/Windows.h"
+#include "shell/Alerts.h"
+#include "shell/AppLinkState.h"
+#include "shell/CalcEntry.h"
+#include "shell/EventHandlers.h"
+#include "shell/InitMenu.h"
+#include "shell/InterfaceState.h"
+#include "shell/PopMenu.h"
+#include "shell/Prefs.h"
+
+namespace orvanta {
+
+namespace {
+
+TimerRef gSelfOpenTimerRef = 0;
+TimerRef gShowResponseTimerRef = 0;
+
+void SetStartValues()
+{
+    s_FrameFill = "Frame";
+    ClippingFlag = 0;
+    MouseDown = 0;
+    ControlPictureProc = 305;
+    DetailTriBtn = 0;
+    RespNum = 1;
+    StepMouseDown = 0;
+    AppClickOpnFlag = 0;
+    WndDeactiveFlag = 0;
+    InitSetupFlag = 0;
+    DoubleClick = 0;
+    InterceptEvHnd = 0;
+    InitSetupWndNum = 1;
+    OpenWndNum = 0;
+    BoundsSwFlag = 0;
+    RePosiFlag = 0;
+    VentOkFlag = 0;
+    s_Masg = "null";
+}
+
+void SetDocumentStartValues()
+{
+    DirtyFlag = 0;
+    FileOpenFlag = 0;
+    SaveAsFlag = 0;
+    SelfOpenFlag = 0;
+    SaveFileNum = 0;
+    DocFileName = "Response";
+    DocFileNameCF = "Response";
+    NavAskSDFlag = 0;
+}
+
+// What the System Select window's "Select" does for a new design once the Initial Setup took
+// its defaults: the input power, then the optimum design shown in the response window.
+void OpenFirstDesign()
+{
+    PIN = InputPowerCheck == 1 ? PEMX : InputPower;
+    DocFileNameCF = "Response";
+    ResponseWndDisp();
+    MenuResponseWnd();
+    ReDispResposeWnd();
+}
+
+} // namespace
+
+void StartUp(int& argc, char** argv)
+{
+    InitPlatformLayer(argc, argv);
+    QDSwapTextFlags(7);
+    JPManualName = CFString();
+    SetPhysicalConstants();
+    SetStartValues();
+    SetPreferenceDefaults();
+    DIGT = 6;
+    SetDocumentStartValues();
+    LoadTestDriver();
+    NSApplicationLoad();
+    LoadPrefs();
+    BuildPopMenu();
+    InstallApplicationHandler();
+    ConnectModelAlertHook();
+    InitMenu11();
+    InitItemBoxParameters();
+    InstallCarbonTimerSelfOpen(1.2, 0);
+}
+
+TimerRef InstallCarbonTimerSelfOpen(double delay, double interval)
+{
+    return ReinstallEventLoopTimer(gSelfOpenTimerRef, delay, interval, CarbonTimerActionSelfOpen, 0);
+}
+
+TimerRef InstallCarbonTimerShowResponse(double delay, double interval)
+{
+    return ReinstallEventLoopTimer(gShowResponseTimerRef, delay, interval, CarbonTimerActionShowResponse, 0);
+}
+
+void CarbonTimerActionSelfOpen(TimerRef, std::int32_t)
+{
+    if (s_Masg != PString("null") || FileOpenFlag != 0 || AppClickOpnFlag != 0)
+        return;
+    OriginalBoxParametersPass();
+    InitItemBoxParameters();
+    InitMenu11();
+    OpenFirstDesign();
+    AppClickOpnFlag = 1;
+}
+
+void CarbonTimerActionShowResponse(TimerRef, std::int32_t)
+{
+    if (s_Resp != PString("sys"))
+        ReDispResposeWnd();
+}
+
+// fromMenu asks for "QuitSndl" to the driver database, which waits for the message link.
+void QuitMenuSelect(int)
+{
+    if (RespWndRef) {
+        RespWndBounds = GetWindowBounds(RespWndRef, WindowRegion::Content);
+        if (s_Resp == PString("sys"))
+            RespWndBounds.bottom = static_cast<std::int16_t>(RespWndBounds.top + 690);
+    }
+    SavePrefs();
+    ExitProcess(0);
+}
+
+} // namespace orvanta

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Handles.h"
+
+#include <cstdint>
+
+namespace orvanta {
+
+// Everything main does before the event loop runs, in its fixed order: the platform, the start
+// values of the shared records, the preferences over their defaults, the popup menus, the
+// command handler, the no-design menu bar, the per-design defaults and the start-up timer.
+void StartUp(int& argc, char** argv);
+
+// One-shot timers; each installer replaces the timer it armed before. Nobody examines the
+// result.
+TimerRef InstallCarbonTimerSelfOpen(double delay, double interval);
+TimerRef InstallCarbonTimerShowResponse(double delay, double interval);
+
+// 1.2 s after start-up, when no message and no document came first: a design of the working
+// driver set in the response window.
+void CarbonTimerActionSelfOpen(TimerRef timer, std::int32_t userData);
+// After a drag of the response window: redraw it, except the system profile.
+void CarbonTimerActionShowResponse(TimerRef timer, std::int32_t userData);
+
+// Ends the program: tells the driver database to quit when fromMenu is 1, stores the response
+// window's bounds, saves the preferences and exits with status 0.
+void QuitMenuSelect(int fromMenu);
+
+} // namespace orvanta

@@ -1,0 +1,231 @@
+#include "shell/WindowDispatch.h"
+
+#include "graphs/ResponsePlot.h"
+#include "model/ResponseKind.h"
+#include "model/ResponseView.h"
+#include "model/SharedDefaults.h"
+#include "model/SystemType.h"
+#include "platform/Bundle.h"
+#include "platform/Controls.h"
+#include "platform/WindowUtilities.h"
+#include "platform/Windows.h"
+#include "shell/CalcEntry.h"
+#include "shell/InterfaceState.h"
+#include "shell/Prefs.h"
+#include "shell/ResponseFields.h"
+#include "shell/ResponseWnd.h"
+#include "shell/Startup.h"
+
+#include <cmath>
+
+namespace orvanta {
+
+namespace {
+
+// Pixels per decade of the frequency axis, as the pointer reads it.
+constexpr double kDecadePerPixel = 0.004347826087;
+
+void CrossCursor()
+{
+    ChangeCursor("CrossPointCursor", "png", "Images");
+}
+
+void ArrowCursor()
+{
+    SetThemeCursor(ThemeCursor::Arrow);
+}
+
+bool InPlotArea(const Point& p)
+{
+    return p.h >= 45 && p.h <= 505 && p.v >= 50 && p.v <= 330;
+}
+
+// The pointer follows the graph only with the readout open on a frequency or step graph of the
+// active window, and never while printing.
+bool PointerFollowsGraph()
+{
+    return WndDeactiveFlag == 0 && DetailTriBtn == 1 && DoPrint == 0 && s_Resp != PString("nq") &&
+           s_Resp != PString("sys") && s_Resp != PString("vent") && s_Resp != PString("filetr");
+}
+
+void PointerFrequency(int h)
+{
+    logff = (h - 45) * kDecadePerPixel + 1;
+    ffpn = std::pow(10, logff);
+}
+
+OSStatus MouseMoved(const Point& p)
+{
+    if (InPlotArea(p) && InterceptEvHnd == 0) {
+        if (s_Resp == PString("st")) {
+            if (StepMouseDown != 0)
+                return eventNotHandledErr;
+            CrossCursor();
+            StepCursPoint = p.h - 45;
+        } else {
+            if (MouseDown != 0)
+                return eventNotHandledErr;
+            CrossCursor();
+            PointerFrequency(p.h);
+        }
+        return noErr;
+    }
+    if (!InPlotArea(p) && p.v > 0 && p.v < 350 && p.h >= 0) {
+        ArrowCursor();
+        return noErr;
+    }
+    return eventNotHandledErr;
+}
+
+// A click in the plot places the marker; the next one releases it there.
+OSStatus MouseDownInPlot(const Point& p)
+{
+    if (!InPlotArea(p))
+        return eventNotHandledErr;
+    if (s_Resp == PString("st")) {
+        StepCursPoint = p.h - 45;
+        if (StepMouseDown == 0) {
+            StepMouseDown = 1;
+            ArrowCursor();
+        } else {
+            StepMouseDown = 0;
+            CrossCursor();
+            ReDispResposeWnd();
+        }
+    } else {
+        CursorPosi = p.h - 45;
+        if (MouseDown == 0) {
+            MouseDown = 1;
+            ArrowCursor();
+        } else {
+            MouseDown = 0;
+            CrossCursor();
+            PointerFrequency(p.h);
+            ReDispResposeWnd();
+        }
+    }
+    return noErr;
+}
+
+void SwitchTabByKey()
+{
+    DesignTabID = DesignTabID == 1 ? 2 : 1;
+    SetControlValue(203, DesignTabID);
+    HandleTabs(203);
+    DesignTabID = GetControlInfo(203, ControlInfo::ValueWhenActive);
+    ButtonFocus();
+}
+
+void TabKeyReleased()
+{
+    edtFldID = FocusedControlNumber(RespWndRef);
+    KeyScript(-17);
+    if (DesignTabID == 1) {
+        if (SysSelBtnNum == 1)
+            IBBtnFocusID = edtFldID;
+        else if (SysSelBtnNum == 2 || SysSelBtnNum == 3)
+            BDBtnFocusID = edtFldID;
+    } else if (DesignTabID == 2) {
+        FDBtnFocusID = edtFldID;
+    }
+}
+
+OSStatus ResponseWindowKey(const EventRecord& event)
+{
+    const std::uint8_t c = event.charCode;
+    if (event.kind == EventKind::RawKeyUp) {
+        if (c != CharCode::Tab)
+            return eventNotHandledErr;
+        TabKeyReleased();
+        return noErr;
+    }
+    if (event.kind != EventKind::RawKeyDown)
+        return eventNotHandledErr;
+    if (c == CharCode::Return || c == CharCode::Enter) {
+        if (DesignTabID == 1)
+            BoxTabCalcReturn();
+        else if (DesignTabID == 2)
+            FilterDesignCalcReturn();
+        else
+            return eventNotHandledErr;
+        return noErr;
+    }
+    if (c == CharCode::Space) {
+        SwitchTabByKey();
+        return noErr;
+    }
+    if (c == CharCode::OptionD) {
+        DetailTriBtnHandler();
+        return noErr;
+    }
+    return eventNotHandledErr;
+}
+
+OSStatus ResponseWindowMouse(const EventRecord& event)
+{
+    if (!PointerFollowsGraph())
+        return eventNotHandledErr;
+    const Point p = GlobalToLocal(ResponseWindow, event.mouse);
+    switch (event.kind) {
+    case EventKind::MouseMoved:
+        return MouseMoved(p);
+    case EventKind::MouseDown:
+        return MouseDownInPlot(p);
+    default:
+        return eventNotHandledErr;
+    }
+}
+
+OSStatus ResponseWindowEvent(const EventRecord& event)
+{
+    switch (event.kind) {
+    case EventKind::WindowActivated:
+        WndDeactiveFlag = 0;
+        OpenWndNum = ResponseWindow;
+        KeyScript(-17);
+        return noErr;
+    case EventKind::WindowDeactivated:
+        WndDeactiveFlag = 1;
+        return noErr;
+    case EventKind::WindowShown:
+        return noErr;
+    case EventKind::WindowClose:
+        // Closing a design belongs to the documents, which are not here yet: the window stays.
+        return noErr;
+    case EventKind::WindowDragStarted:
+        BoundsSwFlag = 1;
+        return noErr;
+    case EventKind::WindowDragCompleted:
+        if (BoundsSwFlag == 1) {
+            RespWndBounds = GetWindowBounds(RespWndRef, WindowRegion::Content);
+            RePosiFlag = 1;
+            BoundsSwFlag = 0;
+        }
+        InstallCarbonTimerShowResponse(0.001, 0);
+        return noErr;
+    default:
+        return eventNotHandledErr;
+    }
+}
+
+OSStatus ResponseWindowRoute(const EventRecord& event)
+{
+    if (event.eventClass == EventClass::Window)
+        return ResponseWindowEvent(event);
+    if (event.eventClass == EventClass::Mouse)
+        return ResponseWindowMouse(event);
+    if (event.eventClass == EventClass::Keyboard)
+        return ResponseWindowKey(event);
+    return eventNotHandledErr;
+}
+
+} // namespace
+
+OSStatus RouteWindowEvent(const EventRecord& event, WindowNumber window)
+{
+    if (window == ResponseWindow)
+        return ResponseWindowRoute(event);
+    return eventNotHandledErr;
+}
+
+} // namespace orvanta

@@ -1,0 +1,292 @@
+#include "platform/Controls.h"
+#include "platform/Menus.h"
+#include "platform/PlatformInternal.h"
+#include "platform/WindowUtilities.h"
+#include "platform/Windows.h"
+
+#include "tests/platform/PlatformTestMain.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace orvanta {
+namespace {
+
+namespace test = platform::test;
+
+void openDocumentWindow(WindowNumber n, int width, int height, std::vector<int> attributes)
+{
+    OpenWindow(-n, {.title = "Test",
+                    .content = RectLTRB(100, 100, 100 + width, 100 + height),
+                    .windowClass = WindowClass::Document,
+                    .attributes = std::move(attributes)});
+}
+
+QRect inContent(WindowNumber n, ControlNumber c)
+{
+    QWidget* widget = test::control(n, c);
+    return QRect(widget->mapTo(test::content(n), QPoint(0, 0)), widget->size());
+}
+
+QString shownText(QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        return field->text();
+    if (auto* group = qobject_cast<QGroupBox*>(widget))
+        return group->title();
+    if (auto* popup = qobject_cast<QComboBox*>(widget))
+        return popup->currentText();
+    return qobject_cast<QAbstractButton*>(widget)->text();
+}
+
+TEST(Controls, EachControlOfATableStandsAtItsRectangleWithItsText)
+{
+    SetMenuItem(200, 0, 1, PString(""));
+    for (const char* item : {"      5", "      7", "    10"})
+        SetMenuItem(200, 99, 1, PString(item));
+    MoveMenuToHiddenList(200);
+
+    openDocumentWindow(SystemSelectWindow, 460, 300,
+                       {WindowAttribute::CloseBox, WindowAttribute::Compositing});
+    struct Row {
+        ControlNumber n;
+        int kind;
+        Rect rect;
+        const char* title;
+        ControlNumber container;
+        QRect expected; // in the content, where Qt puts it
+        const char* text;
+    };
+    const Row rows[] = {
+        {10, ControlKind::GroupBox, RectLTRB(20, 20, 440, 220), "Frames", 0, {20, 20, 420, 200}, "Frames"},
+        // Embedded in a compositing window: the rectangle is in the group's coordinates.
+        {11,
+         ControlKind::StaticText,
+         RectLTRB(36, 172, 125, 188),
+         "Infinite Baffle",
+         10,
+         {56, 192, 89, 16},
+         "Infinite Baffle"},
+        {22,
+         ControlKind::StaticText,
+         RectLTRB(25, 263, 235, 278),
+         "<b>Model</b> & name",
+         0,
+         {25, 263, 210, 15},
+         "<b>Model</b> & name"},
+        {102,
+         ControlKind::PushButton,
+         RectLTRB(370, 260, 440, 280),
+         "Select",
+         0,
+         {370, 260, 70, 20},
+         "Select"},
+        {103,
+         ControlKind::PushButton,
+         RectLTRB(290, 260, 360, 280),
+         "Save & Quit",
+         0,
+         {290, 260, 70, 20},
+         "Save && Quit"},
+        // The edit field's frame lies outside its rectangle.
+        {221, ControlKind::EditUnicodeText, RectLTRB(75, 28, 145, 42), " 12.5", 0, {72, 25, 76, 20}, " 12.5"},
+        {502,
+         ControlKind::CheckBox,
+         RectLTRB(40, 230, 300, 250),
+         " Save Position",
+         0,
+         {40, 230, 260, 20},
+         " Save Position"},
+    };
+    for (const Row& row : rows) {
+        DefineControl(row.n, {.state = 1, .title = row.title, .rect = row.rect, .kind = row.kind});
+        if (row.container)
+            EmbedButton(row.n, row.container);
+    }
+    DefineControl(224, {.state = 1,
+                        .value = 2,
+                        .minimum = 200,
+                        .rect = RectLTRB(300, 30, 375, 47),
+                        .kind = ControlKind::PopupButton});
+    OpenWindow(SystemSelectWindow);
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.n);
+        EXPECT_EQ(inContent(SystemSelectWindow, row.n), row.expected);
+        EXPECT_EQ(shownText(test::control(SystemSelectWindow, row.n)), QString::fromUtf8(row.text));
+        EXPECT_TRUE(test::control(SystemSelectWindow, row.n)->isVisible());
+    }
+    EXPECT_EQ(shownText(test::control(SystemSelectWindow, 224)), QStringLiteral("      7"));
+    EXPECT_EQ(GetControlInfo(224, ControlInfo::Value), 2);
+    EXPECT_EQ(GetControlInfo(224, ControlInfo::Maximum), 3);
+    EXPECT_EQ(qobject_cast<QLabel*>(test::control(SystemSelectWindow, 22))->textFormat(), Qt::PlainText);
+}
+
+TEST(Controls, RectanglesOfAWindowWithoutCompositingAreInWindowCoordinates)
+{
+    OpenWindow(-DefaultParametersWindow, {.title = "Orvanta Default Parameters",
+                                          .content = RectLTRB(0, 0, 270, 355),
+                                          .windowClass = WindowClass::MovableModal,
+                                          .attributes = std::vector<int>{}});
+    DefineControl(10, {.state = 1, .rect = RectLTRB(0, 295, 290, 355), .kind = ControlKind::Placard});
+    DefineControl(
+        100,
+        {.state = 2, .title = "OK", .rect = RectLTRB(170, 315, 240, 335), .kind = ControlKind::PushButton});
+    EmbedButton(100, 10);
+    OpenWindow(DefaultParametersWindow);
+
+    EXPECT_EQ(test::control(DefaultParametersWindow, 100)->geometry(), QRect(170, 20, 70, 20));
+    EXPECT_EQ(inContent(DefaultParametersWindow, 100), QRect(170, 315, 70, 20));
+    EXPECT_TRUE(qobject_cast<QPushButton*>(test::control(DefaultParametersWindow, 100))->isDefault());
+}
+
+TEST(Controls, StatesValuesAndHiddenCreation)
+{
+    openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
+    DefineControl(-211, {.state = 0,
+                         .title = " 3.5",
+                         .rect = RectLTRB(74, 28, 144, 42),
+                         .kind = ControlKind::EditUnicodeText});
+    DefineControl(502,
+                  {.state = 1, .value = 1, .rect = RectLTRB(40, 40, 300, 60), .kind = ControlKind::CheckBox});
+    OpenWindow(ResponseWindow);
+
+    EXPECT_FALSE(test::control(ResponseWindow, 211)->isVisible());
+    EXPECT_TRUE(FindControlByNumber(211));
+    EXPECT_FALSE(test::control(ResponseWindow, 211)->isEnabled());
+    SetControlState(211);
+    EXPECT_TRUE(test::control(ResponseWindow, 211)->isVisible());
+
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(test::control(ResponseWindow, 502))->isChecked());
+    EXPECT_EQ(GetControlInfo(502, ControlInfo::ValueWhenActive), 1);
+    SetControlState(502, ControlState::Inactive);
+    EXPECT_EQ(GetControlInfo(502, ControlInfo::ValueWhenActive), 0);
+    EXPECT_EQ(GetControlInfo(502, ControlInfo::Value), 1);
+
+    // Typing reaches the text read back; the read is cut at 255 bytes.
+    qobject_cast<QLineEdit*>(test::control(ResponseWindow, 211))->setText(QString(300, QLatin1Char('7')));
+    EXPECT_EQ(ButtonTextString(211).size(), 255u);
+    EXPECT_EQ(GetControlInfo(999, ControlInfo::Value), 0);
+}
+
+TEST(Controls, ARemovedNumberIsFreeAtOnceAndItsReferenceReadsNull)
+{
+    openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
+    DefineControl(71, {.state = 1,
+                       .title = "Total",
+                       .rect = RectLTRB(100, 352, 143, 368),
+                       .kind = ControlKind::StaticText});
+    const ControlRef old = FindControlByNumber(71);
+    RemoveControl(71);
+    RemoveControl(71);
+    EXPECT_FALSE(old);
+    EXPECT_FALSE(FindControlByNumber(71));
+    DefineControl(
+        71,
+        {.state = 1, .title = "Box", .rect = RectLTRB(285, 352, 320, 368), .kind = ControlKind::StaticText});
+    EXPECT_TRUE(FindControlByNumber(71));
+    EXPECT_EQ(ButtonTextString(71), PString("Box"));
+}
+
+TEST(Controls, TabsShowThePaneTheProgramChooses)
+{
+    openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
+    DefineControl(
+        203, {.state = 1, .maximum = 2, .rect = RectLTRB(20, 11, 520, 265), .kind = ControlKind::TabSmall});
+    SetButtonData(203, 1, ControlDataTag::TabInfo, PString(" Box Design "));
+    SetButtonData(203, 2, ControlDataTag::TabInfo, PString("Filter Design"));
+    ButtonData area;
+    ASSERT_EQ(GetButtonData(203, 0, ControlDataTag::ContentRect, area), noErr);
+    for (const ControlNumber pane : {1, 2}) {
+        DefineControl(-pane, {.state = 1, .rect = std::get<Rect>(area), .kind = ControlKind::UserPane});
+        EmbedButton(pane, 203);
+    }
+    SetControlValue(203, 2);
+    HandleTabs(203);
+    OpenWindow(ResponseWindow);
+
+    EXPECT_FALSE(test::control(ResponseWindow, 1)->isVisible());
+    EXPECT_TRUE(test::control(ResponseWindow, 2)->isVisible());
+    EXPECT_EQ(GetIndexedSubControl(203, 2), 2);
+    EXPECT_EQ(GetControlInfo(203, ControlInfo::Maximum), 2);
+    ButtonData title;
+    GetButtonData(203, 2, ControlDataTag::TabInfo, title);
+    EXPECT_EQ(std::get<PString>(title), PString("Filter Design"));
+    // Pane 1's widest layout fits the content area.
+    EXPECT_GE(std::get<Rect>(area).right - std::get<Rect>(area).left, 478);
+    EXPECT_GE(std::get<Rect>(area).bottom - std::get<Rect>(area).top, 203);
+}
+
+TEST(Controls, HelpTagsArePlainTextWithTheirSideAndLineBreaks)
+{
+    openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
+    const struct {
+        const char* text;
+        const char* shown;
+        char side;
+    } cases[] = {
+        {"Show Response Curve Details Value.\rShortcut is Option + D key.\\@R",
+         "Show Response Curve Details Value.\nShortcut is Option + D key.", 'R'},
+        {"Total Response\\@B", "Total Response", 'B'},
+        {"Tab Change is 'Space Key'\\@T", "Tab Change is 'Space Key'", 'T'},
+        {"<img src=x> Info", "<img src=x> Info", 'B'},
+    };
+    DefineControl(263, {.state = 1, .rect = RectLTRB(498, 5, 512, 25), .kind = 67});
+    for (const auto& c : cases) {
+        ButtonHelpSetText(263, PString(c.text));
+        const auto tag = test::helpTag(ResponseWindow, 263);
+        ASSERT_TRUE(tag);
+        EXPECT_EQ(tag->text, c.shown);
+        EXPECT_EQ(tag->side, c.side);
+    }
+    EXPECT_EQ(platform::plainTooltipHtml(QStringLiteral("<b>a</b>\nb")),
+              QStringLiteral("<p style='white-space:pre'>&lt;b&gt;a&lt;/b&gt;<br>b</p>"));
+}
+
+TEST(Controls, OnlyEditFieldsTakeTabFocus)
+{
+    openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
+    const int kinds[] = {ControlKind::PushButton,
+                         ControlKind::CheckBox,
+                         ControlKind::PopupButton,
+                         ControlKind::TabSmall,
+                         ControlKind::BevelButtonSmall,
+                         53,
+                         67,
+                         ControlKind::EditUnicodeText};
+    ControlNumber n = 300;
+    for (const int kind : kinds)
+        DefineControl(++n, {.state = 1, .rect = RectLTRB(10, 10, 60, 30), .kind = kind});
+    for (ControlNumber c = 301; c <= n; ++c)
+        EXPECT_EQ(test::control(ResponseWindow, c)->focusPolicy(), c == n ? Qt::StrongFocus : Qt::NoFocus)
+            << c;
+}
+
+TEST(Controls, BoundSidesFollowTheWindowWhenItGrows)
+{
+    openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
+    DefineControl(200, {.state = 1, .rect = RectLTRB(0, 405, 540, 690), .kind = ControlKind::Placard});
+    DefineControl(201,
+                  {.state = 1, .rect = RectLTRB(468, 410, 490, 425), .kind = ControlKind::BevelButtonSmall});
+    BindToParent(FindControlByNumber(200), true, false, false, true);
+    BindToParent(FindControlByNumber(201), true, false, false, true);
+    OpenWindow(ResponseWindow);
+
+    const Rect bounds = GetWindowBounds(FindWindowByNumber(ResponseWindow), WindowRegion::Content);
+    SetWindowContentBounds(FindWindowByNumber(ResponseWindow),
+                           {bounds.top, bounds.left, std::int16_t(bounds.top + 810), bounds.right});
+    EXPECT_EQ(test::control(ResponseWindow, 200)->geometry(), QRect(0, 525, 540, 285));
+    EXPECT_EQ(test::control(ResponseWindow, 201)->geometry(), QRect(468, 530, 22, 15));
+}
+
+} // namespace
+} // namespace orvanta

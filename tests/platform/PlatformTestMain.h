@@ -1,0 +1,31 @@
+#pragma once
+
+// The main of a test program that needs the platform: one application object, offscreen unless
+// the environment asks for another platform, and the platform reset before every test.
+
+#include "platform/Application.h"
+#include "platform/TestSeams.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+namespace orvanta::testing {
+
+class PlatformReset : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { orvanta::platform::test::reset(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { orvanta::platform::test::reset(); }
+};
+
+} // namespace orvanta::testing
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    orvanta::InitPlatformLayer(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new orvanta::testing::PlatformReset);
+    return RUN_ALL_TESTS();
+}

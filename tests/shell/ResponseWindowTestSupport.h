@@ -1,0 +1,108 @@
+#pragma once
+
+#include "model/DesignRecords.h"
+#include "model/SystemType.h"
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Drawing.h"
+#include "platform/Events.h"
+#include "platform/QtText.h"
+#include "platform/TestSeams.h"
+#include "platform/Windows.h"
+#include "shell/Startup.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace orvanta::test {
+
+// The preferences of the tests go to a folder of their own, never to the user's.
+class PrivateConfigEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-shell-XXXXXX").string();
+        if (char* dir = mkdtemp(pattern.data()))
+            setenv("XDG_CONFIG_HOME", dir, 1);
+    }
+};
+
+inline const ::testing::Environment* const kConfigEnvironment =
+    ::testing::AddGlobalTestEnvironment(new PrivateConfigEnvironment);
+
+// Runs the program's start-up in this process and lets the start-up timer open the response
+// window for the built-in test driver, designed for the system type asked for.
+class ResponseWindowTest : public ::testing::Test {
+  protected:
+    void TearDown() override { platform::test::reset(); }
+
+    static void OpenDesign(int system)
+    {
+        static int argc = 1;
+        static char name[] = "orvanta_shell_test";
+        static char* argv[] = {name, nullptr};
+        InitPlatformLayer(argc, argv);
+        platform::test::reset();
+        RestoreStartupState();
+        StartUp(argc, argv);
+        platform::test::setInstantDelays(true);
+        SysSelBtnNum = system;
+        platform::test::firePendingTimers();
+        QCoreApplication::processEvents();
+        SetOutputWindow(ResponseWindow);
+    }
+
+    static QWidget* Control(ControlNumber n) { return platform::test::control(ResponseWindow, n); }
+
+    static QLineEdit* Field(ControlNumber n) { return qobject_cast<QLineEdit*>(Control(n)); }
+
+    // What the field shows, as the program reads it.
+    static std::string FieldText(ControlNumber n)
+    {
+        QLineEdit* field = Field(n);
+        return field ? fromQString(field->text()).bytes() : std::string("<no field>");
+    }
+
+    // Typing replaces the field's text, as a person selecting it and typing would.
+    static void Type(ControlNumber n, const std::string& text)
+    {
+        if (QLineEdit* field = Field(n))
+            field->setText(QString::fromStdString(text));
+    }
+
+    static OSStatus Hit(ControlNumber n)
+    {
+        EventRecord event;
+        event.eventClass = EventClass::Control;
+        event.kind = EventKind::ControlHit;
+        event.window = ResponseWindow;
+        event.control = n;
+        return platform::test::sendControlEvent(ResponseWindow, n, event);
+    }
+
+    static OSStatus Key(std::uint32_t kind, std::uint8_t charCode, std::uint32_t modifiers = 0)
+    {
+        return platform::test::sendWindowEvent(ResponseWindow,
+                                               platform::test::keyEvent(kind, charCode, modifiers));
+    }
+
+    static OSStatus Mouse(std::uint32_t kind, int h, int v)
+    {
+        return platform::test::sendWindowEvent(
+            ResponseWindow,
+            platform::test::mouseEvent(ResponseWindow, kind, Point{std::int16_t(v), std::int16_t(h)}));
+    }
+
+    static int Beeps() { return platform::test::counters().beeps; }
+    static std::vector<std::uint32_t> Delays() { return platform::test::counters().delays; }
+};
+
+} // namespace orvanta::test

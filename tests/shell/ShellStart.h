@@ -1,0 +1,68 @@
+#pragma once
+
+// Starts the program in the test process as a new process would start it: the records at their
+// start values, the platform empty, the preferences in a folder of the test's own.
+
+#include "graphs/DrawingState.h"
+#include "model/DesignRecords.h"
+#include "platform/TestSeams.h"
+#include "shell/Startup.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace orvanta::testing {
+
+class ShellTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(config.isValid());
+        setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+        SetSeams();
+    }
+
+    // Everything main does before its event loop runs.
+    void Start()
+    {
+        RestoreStartupState();
+        ResetDrawingState();
+        static char name[] = "orvanta";
+        char* argv[] = {name, nullptr};
+        int argc = 1;
+        StartUp(argc, argv);
+    }
+
+    // Start-up and the start-up timer: the response window with the first design.
+    void StartWithDesign()
+    {
+        Start();
+        platform::test::firePendingTimers();
+    }
+
+    // The process ended (the exit was caught) and the program starts again in a new one.
+    void Restart()
+    {
+        platform::test::reset();
+        SetSeams();
+        Start();
+    }
+
+    QTemporaryDir config;
+    std::optional<int> exitStatus;
+
+  private:
+    void SetSeams()
+    {
+        platform::test::setInstantDelays(true);
+        platform::test::setRecordUrlsOnly(true);
+        platform::test::setExitHook([this](int status) { exitStatus = status; });
+        platform::test::setPromptAnswerer([](const PromptRequest&) { return 1; });
+    }
+};
+
+} // namespace orvanta::testing

@@ -1,0 +1,92 @@
+#include "ResponseWindowTestSupport.h"
+
+#include "graphs/ResponsePlot.h"
+#include "model/ResponseKind.h"
+#include "model/SharedDefaults.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include <string>
+
+namespace {
+
+using namespace orvanta;
+using orvanta::test::ResponseWindowTest;
+
+class GrabTest : public ResponseWindowTest, public ::testing::WithParamInterface<int> {};
+
+std::string SystemFileName(int system)
+{
+    return system == 1 ? "infinite_baffle" : system == 2 ? "closed_box" : "vented_box";
+}
+
+std::string SystemParamName(const ::testing::TestParamInfo<int>& info)
+{
+    return SystemFileName(info.param);
+}
+
+// Every text of the panel fits its control: a label's one line within its rectangle (the ink of
+// its glyphs, which is what shows), group titles over their frames, buttons on their faces.
+void ExpectNoClippedText(QWidget* root)
+{
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->isVisibleTo(root))
+            continue;
+        const QFontMetrics metrics(label->font());
+        const QRect area = label->contentsRect();
+        const QRect ink = metrics.tightBoundingRect(label->text());
+        const std::string text = label->text().toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), area.width())
+            << "label \"" << text << "\" is cut";
+        EXPECT_LE(metrics.ascent() + ink.bottom(), area.height()) << "label \"" << text << "\" is cut";
+        EXPECT_GE(metrics.ascent() + ink.top(), 0) << "label \"" << text << "\" is cut";
+    }
+    for (QGroupBox* group : root->findChildren<QGroupBox*>()) {
+        const QFontMetrics metrics(group->font());
+        EXPECT_LE(metrics.horizontalAdvance(group->title()) + 16, group->width())
+            << "group \"" << group->title().toStdString() << "\" is cut";
+    }
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty())
+            continue;
+        const QFontMetrics metrics(button->font());
+        EXPECT_LE(metrics.horizontalAdvance(button->text()) + 4, button->width())
+            << "button \"" << button->text().toStdString() << "\" is cut";
+    }
+}
+
+// The whole window, menu bar included, for each system type and each tab, written for a person
+// to look at.
+TEST_P(GrabTest, WholeResponseWindow)
+{
+    OpenDesign(GetParam());
+    s_Resp = "amp";
+    ReDispResposeWnd();
+    QCoreApplication::processEvents();
+    QWidget* window = platform::test::window(ResponseWindow);
+    ASSERT_NE(window, nullptr);
+    ExpectNoClippedText(window);
+
+    const QString folder = QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/shell");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString base = folder + "/response_" + QString::fromStdString(SystemFileName(GetParam()));
+    const QPixmap boxTab = window->grab();
+    EXPECT_GE(boxTab.height(), 690);
+    EXPECT_TRUE(boxTab.save(base + ".png"));
+
+    Key(EventKind::RawKeyDown, CharCode::Space);
+    QCoreApplication::processEvents();
+    ExpectNoClippedText(window);
+    EXPECT_TRUE(window->grab().save(base + "_filter.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, GrabTest, ::testing::Values(1, 2, 3), SystemParamName);
+
+} // namespace
