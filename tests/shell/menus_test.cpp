@@ -192,9 +192,11 @@ TEST_F(MenuBarTest, DesignWindowBarHoldsEveryMenuItemAndKey)
     const FourCC editCommands[] = {CommandID::Undo,  CommandID::Redo,     0,
                                    CommandID::Cut,   CommandID::Copy,     CommandID::Paste,
                                    CommandID::Clear, CommandID::SelectAll};
-    for (int item = 1; item <= 8; ++item)
-        if (editCommands[item - 1] != 0)
+    for (int item = 1; item <= 8; ++item) {
+        if (editCommands[item - 1] != 0) {
             EXPECT_EQ(Item(Menu(2), item).command, editCommands[item - 1]) << "Edit item " << item;
+        }
+    }
 }
 
 // Which menus and items can be chosen in each state; "E"/"D" for each listed item.

@@ -74,10 +74,12 @@ void ExpectPlacement(QWidget* (*control)(ControlNumber), const Placement& p)
     const int frame = qobject_cast<QLineEdit*>(w) ? 3 : 0;
     EXPECT_EQ(w->geometry(), QRect(p.left - frame, p.top - frame, p.right - p.left + 2 * frame,
                                    p.bottom - p.top + 2 * frame));
-    if (p.container != 0)
+    if (p.container != 0) {
         EXPECT_EQ(w->parentWidget(), control(p.container));
-    if (p.text)
+    }
+    if (p.text) {
         EXPECT_EQ(WidgetText(w), p.text);
+    }
     EXPECT_EQ(w->isEnabled(), p.active);
 }
 
@@ -249,10 +251,12 @@ TEST_P(LayoutTest, HelpTagsAndPopupChoices)
 
     // The popups show the design's choices; the bevel menus carry the check mark.
     EXPECT_EQ(qobject_cast<QComboBox*>(Control(257))->currentText().toStdString(), "0.47uF");
-    if (GetParam() == 2)
+    if (GetParam() == 2) {
         EXPECT_EQ(qobject_cast<QComboBox*>(Control(224))->currentText().toStdString(), "    10");
-    if (GetParam() == 3)
+    }
+    if (GetParam() == 3) {
         EXPECT_EQ(qobject_cast<QComboBox*>(Control(225))->currentText().toStdString(), "      7");
+    }
     EXPECT_TRUE(platform::test::menu(240)->items.at(0).checked);
     EXPECT_FALSE(platform::test::menu(240)->items.at(1).checked);
 }

@@ -123,8 +123,9 @@ TEST_F(StartupTest, StartUpTimerShowsTheFirstDesignOfEachSystem)
         EXPECT_EQ(PDB, 6.0);
         EXPECT_GT(FPK, 0);
         EXPECT_GT(R1, 0);
-        if (system == 2)
+        if (system == 2) {
             EXPECT_GT(VB, 0);
+        }
         if (system == 3) {
             EXPECT_GT(VB1, 0);
             EXPECT_GT(FB1, 0);
