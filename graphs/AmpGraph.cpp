@@ -107,6 +107,15 @@ std::int32_t DrawSystemNameFont()
     return 0;
 }
 
+void DrawFrequencyFrame(const PString& title, double titleX)
+{
+    freqDrawLine();
+    SetLabelText();
+    DrawTextAt(title, titleX, 20);
+    DrawSystemNameFont();
+    freqScale();
+}
+
 void DrawRelativeLevelLabels()
 {
     if (scale != 5 && scale != 10)
@@ -123,11 +132,7 @@ std::int32_t ampGraph()
 {
     SetGridPen();
     DrawGridLines(50.5, 40, 8);
-    freqDrawLine();
-    SetLabelText();
-    DrawTextAt("Amplitude", 238, 20);
-    DrawSystemNameFont();
-    freqScale();
+    DrawFrequencyFrame("Amplitude", 238);
     if (magni == 1)
         DrawRelativeLevelLabels();
     else if (magni == 2 && (scale == 5 || scale == 10))

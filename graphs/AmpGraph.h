@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PString.h"
+
 #include <cstdint>
 
 namespace orvanta {
@@ -13,6 +15,10 @@ std::int32_t freqScale();
 
 // The system title above every graph and view.
 std::int32_t DrawSystemNameFont();
+
+// What the frequency frames share after their horizontal grid: the frequency grid in the grid
+// pen, the plot frame, the title at (titleX, 20), the system title and the frequency labels.
+void DrawFrequencyFrame(const PString& title, double titleX);
 
 // The amplitude frame; with the absolute scale it also sets sift from SPL.
 std::int32_t ampGraph();

@@ -38,11 +38,7 @@ std::int32_t asGraph()
 {
     SetGridPen();
     DrawRoundedGridLines(50, 18.666666, 315, 0);
-    freqDrawLine();
-    SetLabelText();
-    DrawTextAt("Air Vibration in Vent", 208, 20);
-    DrawSystemNameFont();
-    freqScale();
+    DrawFrequencyFrame("Air Vibration in Vent", 208);
     dpPowerDisp();
     SetLabelText();
     if (!ChooseVelocityScale(AS0, ASscale))

@@ -3,6 +3,7 @@
 #include "model/DriverParameters.h"
 #include "model/PhysicalConstants.h"
 #include "model/ResponsePoint.h"
+#include "model/SystemType.h"
 
 #include <cmath>
 
@@ -20,6 +21,22 @@ inline void SetPointFrequency(unsigned inputs)
     }
     if (inputs & ReadsF2) {
         f2 = ff * PI2;
+    }
+}
+
+// Runs the model of the current system: infinite baffle, closed box or vented box.
+inline void ForSystem(void (*infiniteBaffle)(), void (*closedBox)(), void (*ventedBox)())
+{
+    switch (SysSelBtnNum) {
+    case 1:
+        infiniteBaffle();
+        break;
+    case 2:
+        closedBox();
+        break;
+    case 3:
+        ventedBox();
+        break;
     }
 }
 

@@ -66,11 +66,7 @@ std::int32_t dpGraph()
         DrawGridLines(50.5, 40, 8);
     else if (magni == 2)
         DrawGridLines(50.5, 28, 11);
-    freqDrawLine();
-    SetLabelText();
-    DrawTextAt("Displacement", 227, 20);
-    DrawSystemNameFont();
-    freqScale();
+    DrawFrequencyFrame("Displacement", 227);
     dpPowerDisp();
     SetLabelText();
     if (magni == 1)

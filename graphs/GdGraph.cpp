@@ -36,11 +36,7 @@ std::int32_t gdGraph()
 {
     SetGridPen();
     DrawGridLines(50.5, 28, 11);
-    freqDrawLine();
-    SetLabelText();
-    DrawTextAt("Group Delay", 231, 20);
-    DrawSystemNameFont();
-    freqScale();
+    DrawFrequencyFrame("Group Delay", 231);
     for (const DelayScale& row : kScales) {
         if (GDscl != row.delayScale)
             continue;

@@ -62,11 +62,7 @@ std::int32_t impGraph()
 {
     SetGridPen();
     DrawGridLines(50.5, 28, 11);
-    freqDrawLine();
-    SetLabelText();
-    DrawTextAt("Impedance", 235, 20);
-    DrawSystemNameFont();
-    freqScale();
+    DrawFrequencyFrame("Impedance", 235);
     for (const ImpedanceScale& row : kScales) {
         if (IMPscal != row.impScale)
             continue;

@@ -14,11 +14,7 @@ std::int32_t phGraph()
     DrawGridLine(120.5);
     DrawGridLine(190.5);
     DrawGridLine(260.5);
-    freqDrawLine();
-    SetLabelText();
-    DrawTextAt("Phase", 251, 20);
-    DrawSystemNameFont();
-    freqScale();
+    DrawFrequencyFrame("Phase", 251);
     DrawTextAt("Degrees", 7, 35);
     DrawTextAt("+360", 7, 55);
     DrawTextAt("+270", 7, 125);

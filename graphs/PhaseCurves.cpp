@@ -7,7 +7,6 @@
 #include "model/FilterFunc.h"
 #include "model/IBcal.h"
 #include "model/ResponseView.h"
-#include "model/SystemType.h"
 #include "model/TotalCal.h"
 #include "model/VBcal.h"
 
@@ -35,8 +34,7 @@ void ResetPhaseState()
 
 void ResetGroupDelayState()
 {
-    ss = 0;
-    yy2 = 0;
+    ResetPhaseState();
     yy0 = 0;
     PP = 0;
     QQ = 0;
@@ -53,17 +51,7 @@ void ResetNyquistState()
 
 void BoxPhPlot2()
 {
-    switch (SysSelBtnNum) {
-    case 1:
-        IBPHcal();
-        break;
-    case 2:
-        CBPHcal();
-        break;
-    case 3:
-        VBPHcal();
-        break;
-    }
+    ForSystem(IBPHcal, CBPHcal, VBPHcal);
 }
 
 // 0 degrees at y 330, 360 at y 50; the curves run down from 1 kHz.
@@ -154,17 +142,7 @@ void gdOpt()
 
 void BoxGdPlot2()
 {
-    switch (SysSelBtnNum) {
-    case 1:
-        IBGDcal();
-        break;
-    case 2:
-        CBGDcal();
-        break;
-    case 3:
-        VBGDcal();
-        break;
-    }
+    ForSystem(IBGDcal, CBGDcal, VBGDcal);
 }
 
 // Positive delays above the centre line y 190, 14 px per GDscl ms. The points at and above 1 kHz
@@ -226,17 +204,7 @@ void gdPlot()
 
 void BoxNqPlot2()
 {
-    switch (SysSelBtnNum) {
-    case 1:
-        IBNQcal();
-        break;
-    case 2:
-        CBNQcal();
-        break;
-    case 3:
-        VBNQcal();
-        break;
-    }
+    ForSystem(IBNQcal, CBNQcal, VBNQcal);
 }
 
 // 70 px per unit about the centre (270, 190) of the square frame; x comes from the real part.

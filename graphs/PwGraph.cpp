@@ -61,11 +61,7 @@ std::int32_t pwGraph()
             DrawGridLine(std::rint(yf + 0.5) + 0.5);
         }
     }
-    freqDrawLine();
-    SetLabelText();
-    DrawTextAt("Power Rating", 230, 20);
-    DrawSystemNameFont();
-    freqScale();
+    DrawFrequencyFrame("Power Rating", 230);
     DrawTextAt("Watts", 13, 40);
     const std::size_t first = 2 * static_cast<std::size_t>(ScaleRow(EffectivePemax()));
     for (std::size_t i = 0; i < kPowerLabelY.size(); ++i) {

@@ -9,7 +9,6 @@
 #include "model/IBcal.h"
 #include "model/ResponseView.h"
 #include "model/SystemCoefficients.h"
-#include "model/SystemType.h"
 #include "model/TotalCal.h"
 #include "model/VBcal.h"
 
@@ -34,17 +33,7 @@ void RelativeLevelY(double& y)
 
 void BoxAmpPlot2()
 {
-    switch (SysSelBtnNum) {
-    case 1:
-        IBFRcal();
-        break;
-    case 2:
-        CBFRcal();
-        break;
-    case 3:
-        VBFRcal();
-        break;
-    }
+    ForSystem(IBFRcal, CBFRcal, VBFRcal);
 }
 
 void AmpCorvePlot()
@@ -123,17 +112,7 @@ double EffectivePemax()
 
 void BoxPwPlot2()
 {
-    switch (SysSelBtnNum) {
-    case 1:
-        IBPWcal();
-        break;
-    case 2:
-        CBPWcal();
-        break;
-    case 3:
-        VBPWcal();
-        break;
-    }
+    ForSystem(IBPWcal, CBPWcal, VBPWcal);
 }
 
 void PwCorvePlot()
@@ -203,17 +182,7 @@ void ImpedanceConstants()
 
 void impPlot2()
 {
-    switch (SysSelBtnNum) {
-    case 1:
-        IBIMPcal();
-        break;
-    case 2:
-        CBIMPcal();
-        break;
-    case 3:
-        VBIMPcal();
-        break;
-    }
+    ForSystem(IBIMPcal, CBIMPcal, VBIMPcal);
 }
 
 void impSetScale()
@@ -304,29 +273,10 @@ double PeakScan(unsigned inputs, void (*point)())
     return G2;
 }
 
-namespace {
-
-void BoxDpOptPoint()
-{
-    switch (SysSelBtnNum) {
-    case 1:
-        IBDPoptcal();
-        break;
-    case 2:
-        CBDPoptcal();
-        break;
-    case 3:
-        VBDPoptcal();
-        break;
-    }
-}
-
-} // namespace
-
 void dpOpt()
 {
     dpParaCal();
-    DP1 = PeakScan(ReadsF, BoxDpOptPoint);
+    DP1 = PeakScan(ReadsF, [] { ForSystem(IBDPoptcal, CBDPoptcal, VBDPoptcal); });
     dpParaCal();
     DP2 = PeakScan(ReadsBoth, DpTotalFreqCal);
     DP = DP1 >= DP2 ? DP1 : DP2;
@@ -334,17 +284,7 @@ void dpOpt()
 
 void BoxOnlyDpPlot2()
 {
-    switch (SysSelBtnNum) {
-    case 1:
-        IBDPcal();
-        break;
-    case 2:
-        CBDPcal();
-        break;
-    case 3:
-        VBDPcal();
-        break;
-    }
+    ForSystem(IBDPcal, CBDPcal, VBDPcal);
 }
 
 void DpCorvePlot()

@@ -7,7 +7,6 @@
 #include "model/FilterFunc.h"
 #include "model/ResponseView.h"
 #include "model/StepResponse.h"
-#include "model/SystemType.h"
 #include "model/TotalCal.h"
 #include "model/VBcal.h"
 
@@ -44,17 +43,7 @@ namespace {
 
 void LoadBoxStep()
 {
-    switch (SysSelBtnNum) {
-    case 1:
-        IBStepSubstitution();
-        break;
-    case 2:
-        CBStepSubstitution();
-        break;
-    case 3:
-        VBStepSubstitution();
-        break;
-    }
+    ForSystem(IBStepSubstitution, CBStepSubstitution, VBStepSubstitution);
 }
 
 // The time grid of a step curve: t from 0 by 0.05 up to the end time T that lands at the plot's

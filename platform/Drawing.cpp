@@ -127,9 +127,10 @@ QFont fontFor(const std::string& name, double size, const QPaintDevice* device)
     return font;
 }
 
+// Judged in the single precision the values are painted in, where a huge double is infinite.
 bool finite(std::initializer_list<double> values)
 {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(single(v)); });
 }
 
 bool paintable(const DrawCall& call)
@@ -244,6 +245,18 @@ void useFont(QPainter& painter, PainterSettings& settings, const DrawCall& call)
     settings.font = {call.fontName, call.fontSize};
 }
 
+// A rectangle or an arc: filled in the pen's colour, or outlined with the pen.
+void paintShape(QPainter& painter, PainterSettings& settings, const DrawCall& call, const QPainterPath& path)
+{
+    if (call.paint == DrawCall::Paint::Fill) {
+        painter.fillPath(path, penColor(call));
+    } else {
+        usePen(painter, settings, call);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+    }
+}
+
 void paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& call)
 {
     useHints(painter, settings);
@@ -259,27 +272,14 @@ void paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& call)
         break;
     }
     case DrawCall::Kind::Rect: {
-        const QRectF rect = rectFrom(call.x, call.y, call.x1, call.y1);
-        if (call.paint == DrawCall::Paint::Fill) {
-            painter.fillRect(rect, penColor(call));
-        } else {
-            usePen(painter, settings, call);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(rect);
-        }
+        QPainterPath path;
+        path.addRect(rectFrom(call.x, call.y, call.x1, call.y1));
+        paintShape(painter, settings, call, path);
         break;
     }
-    case DrawCall::Kind::Oval: {
-        const QPainterPath path = arcPath(call);
-        if (call.paint == DrawCall::Paint::Fill) {
-            painter.fillPath(path, penColor(call));
-        } else {
-            usePen(painter, settings, call);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(path);
-        }
+    case DrawCall::Kind::Oval:
+        paintShape(painter, settings, call, arcPath(call));
         break;
-    }
     case DrawCall::Kind::Text:
         if (call.fontSize > 0 && !call.text.empty()) {
             useFont(painter, settings, call);

@@ -497,6 +497,77 @@ TEST_F(CurvesTest, AmplitudeLevelsLandOnTheFrameScale)
     }
 }
 
+struct MappingCase {
+    const char* what;
+    void (*map)();
+    int magni, scale, dpScale;
+    double gdScale, k, value, x, y;
+};
+
+// One point of each frame's mapping: the value goes into yy (yy0 for the total delay, the real
+// part into xx for Nyquist) and comes back as the pixel of the frame's scale.
+TEST_F(CurvesTest, DisplacementPhaseDelayAndNyquistLandOnTheirFrameScales)
+{
+    const MappingCase cases[] = {
+        {"dB displacement", DpCorvePlot, 1, 5, 0, 0, 2, 3, 275, 154},
+        {"dB displacement 10 dB", DpCorvePlot, 1, 10, 0, 0, 2, -5, 275, 110},
+        {"10 mm of 20", DpCorvePlot, 2, 5, 2, 0, 2, 10, 275, 190},
+        {"100 mm of 100", DpCorvePlot, 2, 10, 10, 0, 2, 100, 275, 50},
+        {"mm without a frame scale", DpCorvePlot, 2, 7, 2, 0, 2, 4, 275, 4},
+        {"displacement without a view", DpCorvePlot, 3, 5, 2, 0, 2, 4, 275, 4},
+        {"phase 90", PhCorvePlot, 1, 5, 0, 0, 1.5, 90, 160, 260},
+        {"phase 360", PhCorvePlot, 1, 5, 0, 0, 1.5, 360, 160, 50},
+        {"box delay +5 of 25", GdCorvePlotBoxFilter, 1, 5, 0, 2.5, 2, 5, 275, 162},
+        {"total delay -100 of 100", GdCorvePlotTotal, 1, 5, 0, 10, 2, -100, 275, 330},
+        {"total delay +5 of 5", GdCorvePlotTotal, 1, 5, 0, 0.5, 2, 5, 275, 50},
+        {"Nyquist -1j", NqCorvePlot, 1, 5, 0, 0, 2, -1, 270, 260},
+    };
+    for (const MappingCase& c : cases) {
+        magni = c.magni;
+        scale = c.scale;
+        DPscale = c.dpScale;
+        GDscl = c.gdScale;
+        k = c.k;
+        xx = 0;
+        yy = c.value;
+        yy0 = c.value;
+        // Leave the drawn segment out of this check.
+        xx1 = yy1 = kNaN;
+        c.map();
+        EXPECT_NEAR(xx, c.x, 1e-9) << c.what;
+        EXPECT_NEAR(yy, c.y, 1e-9) << c.what;
+    }
+    // The Nyquist x comes from the real part.
+    k = 2;
+    xx = 1;
+    yy = 0;
+    NqCorvePlot();
+    EXPECT_EQ(xx, 340);
+    EXPECT_EQ(yy, 190);
+}
+
+// Delay points at and above 1 kHz are only stored; the first drawn segment ends at the last of
+// them.
+TEST_F(CurvesTest, GroupDelaySegmentsStartBelowOneKilohertz)
+{
+    GDscl = 1;
+    DrawingRecorder::clear();
+    for (double logf : {3.01, 3.005}) {
+        k = logf;
+        yy = 0;
+        GdCorvePlotBoxFilter();
+    }
+    EXPECT_TRUE(callsOf(DrawCall::Kind::Line).empty());
+    k = 2.995;
+    yy = 1;
+    GdCorvePlotBoxFilter();
+    const std::vector<DrawCall> lines = callsOf(DrawCall::Kind::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0].x1, 230 * 3.005 - 185, 1e-9);
+    EXPECT_EQ(lines[0].y1, 190);
+    EXPECT_EQ(lines[0].y, 176);
+}
+
 struct PowerCase {
     double pemx, pe1, log10Watts, y;
 };

@@ -275,6 +275,8 @@ TEST_F(QuartzDrawTest, SegmentsWithANonFiniteEndAreSkipped)
     ClippingFlag = 1;
     line(100, NAN, 200, 100);
     line(100, 100, INFINITY, 100);
+    // Coordinates go to the painter in single precision, where this one is infinite.
+    line(100, 100, 200, 1e39);
     EXPECT_TRUE(calls().empty());
     // Huge but finite ends still draw their visible part.
     line(-1e12, 150.5, 1e12, 150.5);
