@@ -12,6 +12,7 @@
 #include "graphs/PwGraph.h"
 #include "graphs/QuartzDraw.h"
 #include "graphs/ResponseCal.h"
+#include "graphs/SharedShellState.h"
 #include "graphs/StepGraph.h"
 #include "graphs/VentStepCurves.h"
 #include "model/ChangeTracking.h"
@@ -31,9 +32,6 @@
 namespace orvanta {
 
 namespace {
-
-constexpr MenuID kResponseMenu = 7;
-constexpr MenuID kViewMenu = 9;
 
 // How each graph is drawn: the scale step before the frame (none for some), the frame, the
 // curves. Legends, the parameter block of the page and the views are drawn by their own units.
@@ -92,7 +90,7 @@ void DrawGraph(const GraphKind& kind, bool page)
 
 bool PrintsParameterBlock()
 {
-    return ResponseShell.printParamCheck != nullptr && *ResponseShell.printParamCheck == 1;
+    return PrintParamCheck == 1;
 }
 
 // Month names of the date line; any other month keeps its digits.
@@ -106,6 +104,15 @@ PString MonthName(const PString& digits)
             return kMonths[i];
     }
     return digits;
+}
+
+// A pair of View items standing for the two values of one setting.
+void MarkPair(int firstItem, int value, int firstValue, int secondValue)
+{
+    if (value != firstValue && value != secondValue)
+        return;
+    CheckMenuItem(kViewMenu, firstItem, value == firstValue);
+    CheckMenuItem(kViewMenu, firstItem + 1, value == secondValue);
 }
 
 } // namespace
@@ -137,10 +144,9 @@ void ReDispResposeWnd()
 std::int32_t ResizeResponseWnd()
 {
     const WindowRef window = FindWindowByNumber(ResponseWindow);
-    if (!window || ResponseShell.windowBounds == nullptr)
+    if (!window)
         return 0;
-    Rect& bounds = *ResponseShell.windowBounds;
-    const int top = bounds.top;
+    const int top = RespWndBounds.top;
     int contentTop = top;
     int contentBottom = top + 690;
     if (s_Resp == PString("sys")) {
@@ -149,8 +155,9 @@ std::int32_t ResizeResponseWnd()
         contentTop = top - 60 + d;
         contentBottom = top + 750 + d;
     }
-    SetWindowContentBounds(window, RectLTRB(bounds.left, contentTop, bounds.right, contentBottom));
-    bounds.bottom = static_cast<std::int16_t>(top + 690);
+    SetWindowContentBounds(window,
+                           RectLTRB(RespWndBounds.left, contentTop, RespWndBounds.right, contentBottom));
+    RespWndBounds.bottom = static_cast<std::int16_t>(top + 690);
     return 0;
 }
 
@@ -203,8 +210,15 @@ void MenuPlotForResponse()
     } else {
         return;
     }
-    if (ResponseShell.setViewMenuMarks)
-        ResponseShell.setViewMenuMarks();
+    SetItemMarkOnViewMenu();
+}
+
+int SetItemMarkOnViewMenu()
+{
+    MarkPair(1, magni, 1, 2);
+    MarkPair(4, scale, 5, 10);
+    MarkPair(7, disp, 1, 2);
+    return 0;
 }
 
 void DrawDateTime()

@@ -1,21 +1,8 @@
 #pragma once
 
-#include "platform/Rect.h"
-
 #include <cstdint>
-#include <functional>
 
 namespace orvanta {
-
-// What the redisplay needs of the shell above it: the response window's stored bounds, the
-// print preference of the parameter block and the View menu's check marks. The response window
-// fills it in when it is built; until then the redisplay leaves the bounds and the marks alone.
-struct ResponseShellLink {
-    Rect* windowBounds = nullptr;                  // RespWndBounds
-    const std::int32_t* printParamCheck = nullptr; // PrintParamCheck
-    std::function<void()> setViewMenuMarks;        // SetItemMarkOnViewMenu
-};
-inline ResponseShellLink ResponseShell;
 
 // The one redisplay of the response window: erase, resize for the system profile, draw the
 // current kind, set the View menu and, for a design tied to its file, look for changes. Does
@@ -33,6 +20,9 @@ void ResponsePrint();
 
 // The View menu's state and marks for the current kind.
 void MenuPlotForResponse();
+
+// The View menu's check marks from magni, scale and disp; the menu-bar builders call it too.
+int SetItemMarkOnViewMenu();
 
 // The date line at the foot of the printed page.
 void DrawDateTime();

@@ -29,9 +29,9 @@ double RoundTo(double value, double multiplier)
     return std::rint(value * multiplier) / multiplier;
 }
 
-// A positive volume keeps at least one step: rounded to 0 it would divide by zero in the
-// next coefficient set-up.
-double RoundVolume(double value, double multiplier)
+// A positive value keeps at least one step: a volume, a tuning or a filter part rounded to 0
+// would divide by zero in the next set-up, and the next "Calc." would refuse the value it shows.
+double RoundKeepingPositive(double value, double multiplier)
 {
     const double steps = std::rint(value * multiplier);
     return (value > 0 && steps < 1 ? 1 : steps) / multiplier;
@@ -129,17 +129,17 @@ void InitItemBoxParameters()
 
 void ValueRoundBoxParameters()
 {
-    VB = RoundVolume(VB, BoxVolumeMultiplier(VB));
-    VB1 = RoundVolume(VB1, BoxVolumeMultiplier(VB1));
+    VB = RoundKeepingPositive(VB, BoxVolumeMultiplier(VB));
+    VB1 = RoundKeepingPositive(VB1, BoxVolumeMultiplier(VB1));
     FC = RoundTo(FC, 100);
-    FB1 = RoundTo(FB1, 100);
+    FB1 = RoundKeepingPositive(FB1, 100);
     QTC = RoundTo(QTC, 1000);
-    VAS = RoundVolume(VAS, 1000);
+    VAS = RoundKeepingPositive(VAS, 1000);
     PDB = RoundTo(PDB, 100);
-    FPK = RoundTo(FPK, 100);
-    C1 = RoundTo(C1, 1000);
-    R1 = std::rint(R1);
-    R2 = std::rint(R2);
+    FPK = RoundKeepingPositive(FPK, 100);
+    C1 = RoundKeepingPositive(C1, 1000);
+    R1 = RoundKeepingPositive(R1, 1);
+    R2 = RoundKeepingPositive(R2, 1);
 }
 
 void BoxParameterBackup()

@@ -11,14 +11,17 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -37,6 +40,9 @@ constexpr char kHitOnPressProperty[] = "orvantaHitOnPress";
 constexpr char kViewVisibleProperty[] = "orvantaVisible";
 constexpr int kSystemFontPx = 13;
 constexpr int kSmallSystemFontPx = 11;
+// A bevel button's title is a pixel under the system font, so that "Optimum Alignment" and the
+// menu arrow beside it both fit the 130 px buttons of the design panel.
+constexpr int kBevelTitlePx = 12;
 // An edit field's rectangle is its text area; the frame lies outside it.
 constexpr int kEditFrame = 3;
 
@@ -102,6 +108,80 @@ class TabControl : public QWidget {
 
   private:
     bool small_;
+};
+
+// A placard draws its edge only where it meets the rest of the content: an edge lying on the
+// window's own border would show as a dark strip down that side of the window.
+class Placard : public QFrame {
+  public:
+    using QFrame::QFrame;
+
+  protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QWidget* content = this;
+        while (content->parentWidget() && !dynamic_cast<const ContentWidget*>(content))
+            content = content->parentWidget();
+        const QRect inContent(mapTo(content, QPoint(0, 0)), size());
+        const QRect own = rect();
+        QPainter painter(this);
+        // The tone of the tab control's frame, whatever the window's background.
+        painter.setPen(QGuiApplication::palette().color(QPalette::Window).darker(120));
+        if (inContent.top() > 0)
+            painter.drawLine(own.topLeft(), own.topRight());
+        if (inContent.left() > 0)
+            painter.drawLine(own.topLeft(), own.bottomLeft());
+        if (inContent.right() < content->width() - 1)
+            painter.drawLine(own.topRight(), own.bottomRight());
+        if (inContent.bottom() < content->height() - 1)
+            painter.drawLine(own.bottomLeft(), own.bottomRight());
+    }
+};
+
+// A bevel button; one with a menu shows a small arrow at its right edge and centres its title in
+// the room left of the arrow, so that the two never meet.
+class BevelButton : public QToolButton {
+  public:
+    using QToolButton::QToolButton;
+
+    QRect titleArea() const { return rect().adjusted(kInset, 0, -(kInset + kArrowWidth + kArrowGap), 0); }
+    QRect arrowArea() const
+    {
+        return QRect(width() - kInset - kArrowWidth, (height() - kArrowHeight) / 2, kArrowWidth,
+                     kArrowHeight);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!menu()) {
+            QToolButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        // The style's own indicator would sit over the title's end.
+        option.features &= ~QStyleOptionToolButton::HasMenu;
+        option.text.clear();
+        option.icon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        painter.drawItemText(titleArea(), Qt::AlignCenter | Qt::TextSingleLine, palette(), isEnabled(),
+                             text(), QPalette::ButtonText);
+        const QRectF arrow = arrowArea();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.drawPolygon(
+            QPolygonF{arrow.topLeft(), arrow.topRight(), QPointF(arrow.center().x(), arrow.bottom())});
+    }
+
+  private:
+    static constexpr int kInset = 5; // from the bevel's edge to the arrow and to the title
+    static constexpr int kArrowWidth = 7;
+    static constexpr int kArrowHeight = 4;
+    static constexpr int kArrowGap = 4; // between the title's room and the arrow
 };
 
 QSize estimatedTipSize(const QString& text)
@@ -251,7 +331,7 @@ QWidget* createWidget(ControlRecord& record, QWidget* parent)
         QObject::connect(popup, &QComboBox::activated, popup, [popup] { events::userHit(popup); });
         widget = popup;
     } else if (isBevel(kind)) {
-        auto* bevel = new QToolButton(parent);
+        auto* bevel = new BevelButton(parent);
         QObject::connect(bevel, &QToolButton::clicked, bevel, [bevel] { events::userHit(bevel); });
         QObject::connect(bevel, &QToolButton::triggered, bevel,
                          [bevel](QAction* a) { bevelChosen(bevel, a); });
@@ -292,12 +372,12 @@ QWidget* createWidget(ControlRecord& record, QWidget* parent)
         auto* field = new QLineEdit(parent);
         field->setProperty(kHitOnPressProperty, true);
         widget = field;
-    } else if (kind == ControlKind::Placard || kind == ControlKind::ImageWell ||
-               kind == ControlKind::Separator) {
+    } else if (kind == ControlKind::Placard) {
+        widget = new Placard(parent);
+    } else if (kind == ControlKind::ImageWell || kind == ControlKind::Separator) {
         auto* frame = new QFrame(parent);
-        frame->setFrameStyle(kind == ControlKind::Placard     ? QFrame::Panel | QFrame::Raised
-                             : kind == ControlKind::ImageWell ? QFrame::Panel | QFrame::Sunken
-                                                              : QFrame::HLine | QFrame::Sunken);
+        frame->setFrameStyle(kind == ControlKind::ImageWell ? QFrame::Panel | QFrame::Sunken
+                                                            : QFrame::HLine | QFrame::Sunken);
         widget = frame;
     } else {
         widget = new QWidget(parent);
@@ -439,7 +519,10 @@ Qt::Alignment horizontalAlignment(const ControlFontStyle& style)
 void applyFont(ControlRecord& record)
 {
     QWidget* widget = record.widget;
-    widget->setFont(controlFont(record.font, record.size));
+    QFont font = controlFont(record.font, record.size);
+    if (isBevel(record.kind) && !record.font.size && record.size != ControlSize::Small)
+        font.setPixelSize(kBevelTitlePx);
+    widget->setFont(font);
     if (record.font.foreColor) {
         const RGBColor c = *record.font.foreColor;
         const QColor color = QColor::fromRgba64(c.red, c.green, c.blue);

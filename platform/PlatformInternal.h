@@ -140,16 +140,20 @@ void refreshWindowTitle(WindowRecord& record);
 QPoint contentOffset(const WindowRecord& record);
 
 // The content area, exactly of the window's specified size. The drawing layer's backing image,
-// once a primitive has painted on it, is what it shows.
+// once a primitive has painted on it, is what it shows; from then on the image keeps the
+// content's size and pixel ratio, so that it covers the content when the window grows.
 class ContentWidget : public QWidget {
   public:
     ContentWidget(WindowNumber number, QWidget* parent);
-    void setShowsBackingImage() { showsBackingImage_ = true; }
+    void setShowsBackingImage();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void fitBackingImage();
+
     WindowNumber number_;
     bool showsBackingImage_ = false;
 };

@@ -286,6 +286,26 @@ ContentWidget::ContentWidget(WindowNumber number, QWidget* parent) : QWidget(par
     setPalette(p);
 }
 
+void ContentWidget::setShowsBackingImage()
+{
+    showsBackingImage_ = true;
+    fitBackingImage();
+}
+
+void ContentWidget::resizeEvent(QResizeEvent*)
+{
+    if (showsBackingImage_)
+        fitBackingImage();
+}
+
+void ContentWidget::fitBackingImage()
+{
+    const QImage& image = backingImage(number_);
+    const qreal ratio = devicePixelRatioF();
+    if (image.size() != size() * ratio || image.devicePixelRatio() != ratio)
+        resizeBackingImage(number_, size(), ratio);
+}
+
 void ContentWidget::paintEvent(QPaintEvent*)
 {
     if (!showsBackingImage_)

@@ -152,18 +152,23 @@ int main(int argc, char** argv)
     image("SpConBtnLandtUnSelect.png", 179, 114, [](QPainter& p) { frame(p, 179, 114, false); });
     image("SpConBtnLandtSelect.png", 179, 114, [](QPainter& p) { frame(p, 179, 114, true); });
 
+    // The system profile writes the parameter names over these figures (in the box's left half,
+    // and left of the baffle), so the drivers sit on the right and the baffle clears the names.
     image("InfiniteImage.png", 34, 134, [](QPainter& p) {
-        p.fillRect(QRectF(4, 0, 6, 134), kWood);
-        driver(p, QPointF(16, 67), 30, 1);
+        p.fillRect(QRectF(13, 0, 5, 134), kWood);
+        driver(p, QPointF(21, 67), 30, 1);
     });
     image("ClosedImage.png", 84, 134, [](QPainter& p) {
         box(p, QRectF(4, 14, 76, 106));
-        driver(p, QPointF(20, 55), 30, -1);
+        driver(p, QPointF(72, 50), 30, 1);
     });
+    // The port runs in through the front below the driver, with room under it for the name "Vent".
     image("VentedImage.png", 84, 134, [](QPainter& p) {
         box(p, QRectF(4, 14, 76, 106));
-        driver(p, QPointF(20, 50), 30, -1);
-        p.fillRect(QRectF(2, 94, 30, 10), QColor(120, 80, 40));
+        driver(p, QPointF(72, 46), 30, 1);
+        p.setPen(QPen(kWire, 1));
+        p.setBrush(QColor(230, 230, 230));
+        p.drawRect(QRectF(50.5, 84.5, 31, 9));
     });
 
     image("SpConSingle.png", 94, 145, [](QPainter& p) {
@@ -202,25 +207,54 @@ int main(int argc, char** argv)
     vent("RectPortImage.png", false, false);
     vent("RectDuctImage.png", false, true);
 
+    // The unity-gain high-pass section under the response window's labels, which lie over this
+    // picture at fixed places: "C1" twice above the capacitors, "R1" just above the top edge,
+    // "R2" left of its resistor, "OP-AMP" inside the amplifier. Lines of width 1 lie on pixel
+    // centres, so that they stay sharp.
     image("FilterCircuitImage.png", 230, 148, [](QPainter& p) {
-        // Input, two capacitors in series, the op-amp follower, R2 in feedback and R1 to ground.
-        wires(p, {QLineF(5, 40, 25, 40), QLineF(31, 40, 62, 40), QLineF(68, 40, 140, 40),
-                  QLineF(140, 40, 140, 55), QLineF(46, 40, 46, 72), QLineF(46, 96, 46, 110),
-                  QLineF(46, 72, 100, 72), QLineF(126, 72, 200, 72), QLineF(140, 110, 140, 125),
-                  QLineF(185, 80, 225, 80), QLineF(200, 72, 200, 80), QLineF(125, 125, 155, 125)});
-        p.setPen(QPen(kWire, 2));
-        p.drawLine(QLineF(25, 30, 25, 50));
-        p.drawLine(QLineF(31, 30, 31, 50));
-        p.drawLine(QLineF(62, 30, 62, 50));
-        p.drawLine(QLineF(68, 30, 68, 50));
-        p.setPen(QPen(kWire, 1.5));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(100, 66, 26, 12));
-        p.drawRect(QRectF(40, 72, 12, 24));
-        QPolygonF opAmp;
-        opAmp << QPointF(130, 55) << QPointF(185, 80) << QPointF(130, 105);
-        p.drawPolygon(opAmp);
-        p.drawLine(QLineF(46, 110, 140, 110));
+        constexpr double signal = 50.5; // input, capacitors, non-inverting input
+        constexpr double output = 63.5; // amplifier output and the output terminal
+        constexpr double top = 10.5;    // the wire through R1
+        constexpr double nodeA = 50.5;  // between the capacitors
+        constexpr double nodeB = 96.5;  // amplifier input, top of R2
+        constexpr double outNode = 206.5;
+        constexpr double back = 124.5; // the amplifier's inputs side
+        p.setPen(QPen(kWire, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawLines(QList<QLineF>{
+            QLineF(9.5, signal, 28, signal), QLineF(33, signal, 67, signal), QLineF(72, signal, back, signal),
+            QLineF(nodeA, signal, nodeA, top), QLineF(nodeA, top, 116, top), QLineF(141, top, outNode, top),
+            QLineF(outNode, top, outNode, output), QLineF(196, output, 220.5, output),
+            QLineF(nodeB, signal, nodeB, 76), QLineF(nodeB, 106, nodeB, 120.5),
+            QLineF(back, 76.5, 114.5, 76.5), QLineF(114.5, 76.5, 114.5, 112.5),
+            QLineF(114.5, 112.5, outNode, 112.5), QLineF(outNode, 112.5, outNode, output),
+            // ground under R2
+            QLineF(86.5, 120.5, 106.5, 120.5), QLineF(90.5, 124.5, 102.5, 124.5),
+            QLineF(94.5, 128.5, 98.5, 128.5),
+            // the amplifier's back and its input signs
+            QLineF(back, 29.5, back, 97.5), QLineF(127.5, signal, 133.5, signal),
+            QLineF(130.5, 47.5, 130.5, 53.5), QLineF(127.5, 76.5, 133.5, 76.5)});
+        p.drawLine(QLineF(back, 29.5, 196, output));
+        p.drawLine(QLineF(back, 97.5, 196, output));
+        // R1 lying along the top wire, R2 standing on its node: six strokes each.
+        QPolygonF r1;
+        QPolygonF r2;
+        for (int i = 0; i <= 6; ++i) {
+            const double offset = i == 0 || i == 6 ? 0 : i % 2 ? -4 : 4;
+            r1 << QPointF(116 + 25.0 * i / 6, top + offset);
+            r2 << QPointF(nodeB + offset, 76 + 30.0 * i / 6);
+        }
+        p.drawPolyline(r1);
+        p.drawPolyline(r2);
+        p.drawEllipse(QPointF(6.5, signal), 3, 3);
+        p.drawEllipse(QPointF(223.5, output), 3, 3);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kWire);
+        for (const QPointF dot : {QPointF(nodeA, signal), QPointF(nodeB, signal), QPointF(outNode, output)})
+            p.drawEllipse(dot, 2, 2);
+        // The capacitor plates, centred under their labels.
+        for (const double x : {28.0, 33.0, 67.0, 72.0})
+            p.fillRect(QRectF(x - 1, 41, 2, 19), kWire);
     });
 
     pen("OrangeFatBtn.png", QColor(255, 135, 0), 2.5);

@@ -3,21 +3,10 @@
 #include "model/AlertHook.h"
 #include "model/EnclosureDesign.h"
 #include "platform/Alerts.h"
-#include "platform/NumberText.h"
 #include "shell/InterfaceState.h"
-
-#include <cmath>
+#include "shell/ResponseFields.h"
 
 namespace orvanta {
-
-namespace {
-
-PString QtcText()
-{
-    return NumberToText(std::rint(1000 * QTC) / 1000);
-}
-
-} // namespace
 
 void ShowSheetAlert(WindowRef parent, const CFString& message, const CFString& informative)
 {
@@ -27,14 +16,16 @@ void ShowSheetAlert(WindowRef parent, const CFString& message, const CFString& i
 // "\xB2" and "\xB3" are the Mac Roman less-or-equal and greater-or-equal signs.
 void ShowCBQtcLargeSheet()
 {
-    ShowSheetAlert(RespWndRef, PStringToCFString("ALERT!   Unavailable alignment.  Qtc is too Large."),
-                   PStringToCFString("Enter smaller Qtc.  ( Possible Qtc  \xB2 " + QtcText() + " )"));
+    ShowSheetAlert(
+        RespWndRef, PStringToCFString("ALERT!   Unavailable alignment.  Qtc is too Large."),
+        PStringToCFString("Enter smaller Qtc.  ( Possible Qtc  \xB2 " + RoundedText(QTC, 1000) + " )"));
 }
 
 void ShowCBQtcSmallSheet()
 {
-    ShowSheetAlert(RespWndRef, PStringToCFString("ALERT!   Impossible alignment.  Qtc is too small."),
-                   PStringToCFString("Enter larger Qtc.  ( Possible Qtc  \xB3 " + QtcText() + " )"));
+    ShowSheetAlert(
+        RespWndRef, PStringToCFString("ALERT!   Impossible alignment.  Qtc is too small."),
+        PStringToCFString("Enter larger Qtc.  ( Possible Qtc  \xB3 " + RoundedText(QTC, 1000) + " )"));
 }
 
 void ConnectModelAlertHook()

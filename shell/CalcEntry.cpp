@@ -189,7 +189,8 @@ void FilterValueCalc2()
         FCC = 1 / (PI2 * R0 * C10) * 1.00005;
         FPK = FCC / std::pow(1 - 1 / (2 * std::pow(QPK, 2)), 0.5);
         PDB = 20 * std::log10(std::pow(std::pow(QPK, 4) / (std::pow(QPK, 2) - 0.25), 0.5));
-        accepted = std::isfinite(FPK) && std::isfinite(PDB);
+        // An overflow on the way leaves the corner and the peak at 0 rather than infinite.
+        accepted = FPK > 0 && std::isfinite(FPK) && std::isfinite(PDB);
     }
     if (!accepted) {
         C1 = kept.c1;

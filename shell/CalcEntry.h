@@ -20,7 +20,7 @@ void CBboxCalc();
 void VBboxCalc();
 
 // Peak boost and frequency from C1, R1 and R2, refused like a box input when a component is not
-// positive, R2 is not above 2 x R1 (no peak) or the result is not finite.
+// positive, R2 is not above 2 x R1 (no peak) or the result is not a finite, positive peak.
 void FilterValueCalc2();
 
 } // namespace orvanta

@@ -18,20 +18,10 @@
 #include "shell/ResponseWnd.h"
 
 #include <array>
-#include <optional>
 
 namespace orvanta {
 
 namespace {
-
-// The value a popup item stands for; none for an item outside the menu.
-template <std::size_t N>
-std::optional<double> ItemValue(const std::array<double, N>& values, std::int32_t item)
-{
-    if (item < 1 || item > static_cast<std::int32_t>(N))
-        return std::nullopt;
-    return values[static_cast<std::size_t>(item - 1)];
-}
 
 constexpr std::array<double, 5> kQaValues{5, 7, 10, 15, 20};
 constexpr std::array<double, 6> kQbValues{3, 5, 7, 10, 15, 20};
@@ -42,18 +32,21 @@ std::int32_t Value(ControlNumber n)
     return GetControlInfo(n, ControlInfo::ValueWhenActive);
 }
 
+// The item chosen in popup n and the value it stands for; an item outside the menu leaves the
+// value as it was.
+template <std::size_t N>
+void TakePopupChoice(ControlNumber n, std::int32_t& item, const std::array<double, N>& values, double& value)
+{
+    item = Value(n);
+    if (item >= 1 && item <= static_cast<std::int32_t>(N))
+        value = values[static_cast<std::size_t>(item - 1)];
+}
+
 // A click into a design field: it is the field to refocus on its tab.
 void FieldClicked(ControlNumber n)
 {
     edtFldID = n;
-    if (DesignTabID == 1) {
-        if (SysSelBtnNum == 1)
-            IBBtnFocusID = n;
-        else if (SysSelBtnNum == 2 || SysSelBtnNum == 3)
-            BDBtnFocusID = n;
-    } else if (DesignTabID == 2) {
-        FDBtnFocusID = n;
-    }
+    SetRefocusField(n);
 }
 
 void TabClicked()
@@ -67,17 +60,13 @@ void TabClicked()
 
 void QaChosen()
 {
-    QaPopItem = Value(224);
-    if (const auto qa = ItemValue(kQaValues, QaPopItem))
-        QA = *qa;
+    TakePopupChoice(224, QaPopItem, kQaValues, QA);
     CBboxCalc();
 }
 
 void QbChosen()
 {
-    QbPopItem = Value(225);
-    if (const auto ql = ItemValue(kQbValues, QbPopItem))
-        QL = *ql;
+    TakePopupChoice(225, QbPopItem, kQbValues, QL);
     VBboxCalc();
 }
 
@@ -98,9 +87,7 @@ void BoxAlignmentChosen()
 
 void CapacitorChosen()
 {
-    C1PopItem = Value(257);
-    if (const auto c1 = ItemValue(kC1Values, C1PopItem))
-        C1 = *c1;
+    TakePopupChoice(257, C1PopItem, kC1Values, C1);
     R1R2Calc();
     ValueDisp();
     ReDispResposeWnd();

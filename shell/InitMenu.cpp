@@ -1,8 +1,8 @@
 #include "shell/InitMenu.h"
 
+#include "graphs/ResponsePlot.h"
 #include "model/DriverParameters.h"
 #include "model/ResponseKind.h"
-#include "model/ResponseView.h"
 #include "model/SystemType.h"
 #include "platform/Events.h"
 #include "platform/Menus.h"
@@ -200,15 +200,6 @@ int BuildMenuBar(MenuBarState state)
     return 0;
 }
 
-// A pair of View items standing for the two values of one setting.
-void MarkPair(int firstItem, int value, int firstValue, int secondValue)
-{
-    if (value != firstValue && value != secondValue)
-        return;
-    CheckMenuItem(kViewMenu, firstItem, value == firstValue);
-    CheckMenuItem(kViewMenu, firstItem + 1, value == secondValue);
-}
-
 } // namespace
 
 int DelMenu()
@@ -261,14 +252,6 @@ int MenuDisable()
     for (MenuID menu : {kFileMenu, kResponseMenu, kViewMenu, kVentMenu, kMiscMenu, kHelpMenu})
         SetMenuItem(menu, 0, 0);
     SetMenuItem(kEditMenu, 0, 1);
-    return 0;
-}
-
-int SetItemMarkOnViewMenu()
-{
-    MarkPair(1, magni, 1, 2);
-    MarkPair(4, scale, 5, 10);
-    MarkPair(7, disp, 1, 2);
     return 0;
 }
 

@@ -1,18 +1,8 @@
 #pragma once
 
-#include "platform/PlatformTypes.h"
+#include "graphs/SharedShellState.h"
 
 namespace orvanta {
-
-// The menus of the menu bar; the application menu is addressed as kApplicationMenu.
-inline constexpr MenuID kFileMenu = 1;
-inline constexpr MenuID kEditMenu = 2;
-inline constexpr MenuID kResponseMenu = 7;
-inline constexpr MenuID kViewMenu = 9;
-inline constexpr MenuID kVentMenu = 21;
-inline constexpr MenuID kMiscMenu = 22;
-inline constexpr MenuID kWindowMenu = 100;
-inline constexpr MenuID kHelpMenu = 50;
 
 // Text of the second Help item when the bundle names no second manual.
 inline constexpr const char* kMissingManualText = "Second Manual";
@@ -32,9 +22,7 @@ int MenuAfterCloseWnd();
 int MenuSysSelWnd();
 
 // Greys everything but Edit while a modal window or sheet is up; the next builder restores it.
+// The View menu's check marks are SetItemMarkOnViewMenu (graphs/ResponsePlot.h).
 int MenuDisable();
-
-// Check marks of the View menu from magni, scale and disp.
-int SetItemMarkOnViewMenu();
 
 } // namespace orvanta

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphs/SharedShellState.h"
 #include "platform/Rect.h"
 
 #include <cstdint>
@@ -8,10 +9,10 @@ namespace orvanta {
 
 // The preferences: the program's only configuration, loaded once at start-up over the defaults
 // and saved once on the way out through Quit. The system type lives with the model
-// (SysSelBtnNum, model/SystemType.h) and is stored here too.
+// (SysSelBtnNum, model/SystemType.h) and is stored here too; RespWndBounds and PrintParamCheck,
+// which the redisplay reads, live in graphs/SharedShellState.h.
 
 // Window rectangles (top, left, bottom, right): only the origin places a window.
-inline Rect RespWndBounds;
 inline Rect SysSelWndBounds;
 inline Rect PrefeBounds;
 
@@ -24,7 +25,6 @@ inline std::int32_t UpdateForCheck = 0;  // one automatic version check per run
 inline std::int32_t InitSetupCheck = 0;  // 0: no Initial Setup sheet for new designs
 inline double InputPower = 0;            // W, for new designs while InputPowerCheck is 0
 inline double PortThickness = 0;         // mm, baffle thickness: the port length
-inline std::int32_t PrintParamCheck = 0; // driver-parameter block on printed pages
 inline std::int32_t InputPowerCheck = 0; // 1: a design's input power is the driver's Pemax
 
 // The built-in defaults of the window rectangles and the preference values.

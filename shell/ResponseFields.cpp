@@ -21,23 +21,23 @@ namespace orvanta {
 
 namespace {
 
-PString Rounded(double value, double multiplier)
-{
-    return NumberToText(std::rint(multiplier * value) / multiplier);
-}
-
 void WriteField(ControlNumber field, double value, double multiplier)
 {
-    SetButtonTextString(field, Rounded(value, multiplier));
+    SetButtonTextString(field, RoundedText(value, multiplier));
 }
 
 // Each number of the tag keeps at most 63 bytes.
 PString TagNumber(double value)
 {
-    return PStringLeft(Rounded(value, 10), 63);
+    return PStringLeft(RoundedText(value, 10), 63);
 }
 
 } // namespace
+
+PString RoundedText(double value, double multiplier)
+{
+    return NumberToText(std::rint(multiplier * value) / multiplier);
+}
 
 int ValueDisp()
 {
@@ -71,7 +71,8 @@ int SetInfoBtnHelpTag()
                         "SPL @1W1m :" + TagNumber(SPL) + " dB" + cr + "Pemax          :" + TagNumber(PEMX) +
                         " Watts" + cr + "Input Power  :" + TagNumber(PIN) + " Watts" + cr +
                         "Speaker Connect : " + s_SpConType;
-    ButtonHelpSetText(205, tag + "\\@B");
+    // Below is where a tag goes without a placement code, and a code would not fit a full tag.
+    ButtonHelpSetText(205, tag);
     return 0;
 }
 
@@ -88,6 +89,18 @@ int ButtonFocus()
         SetButtonFocus(FDBtnFocusID);
     }
     return 0;
+}
+
+void SetRefocusField(ControlNumber n)
+{
+    if (DesignTabID == 1) {
+        if (SysSelBtnNum == 1)
+            IBBtnFocusID = n;
+        else if (SysSelBtnNum == 2 || SysSelBtnNum == 3)
+            BDBtnFocusID = n;
+    } else if (DesignTabID == 2) {
+        FDBtnFocusID = n;
+    }
 }
 
 PString SetResponseTitle()

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "platform/PString.h"
+#include "platform/WindowNumbers.h"
 
 namespace orvanta {
+
+// The text of value rounded to the nearest 1 / multiplier (ties to even), as the fields show it.
+PString RoundedText(double value, double multiplier);
 
 // Rounds the design values in place and writes them into the fields of the response window,
 // which must be the current output window; renews the Info tag and puts the focus back.
@@ -14,6 +18,9 @@ int SetInfoBtnHelpTag();
 
 // Focus into the field last worked in on the selected tab.
 int ButtonFocus();
+
+// Makes field n the one ButtonFocus returns to on the selected tab.
+void SetRefocusField(ControlNumber n);
 
 // Words for generated names: the title of s_Resp and of the system type; empty for a code
 // outside their tables.

@@ -17,13 +17,11 @@
 #include "platform/Windows.h"
 #include "shell/AppLinkState.h"
 #include "shell/EventHandlers.h"
-#include "shell/InitMenu.h"
 #include "shell/InterfaceState.h"
 #include "shell/PopMenu.h"
 #include "shell/Prefs.h"
 #include "shell/ResponseFields.h"
 
-#include <cmath>
 #include <string>
 
 namespace orvanta {
@@ -40,11 +38,6 @@ const ControlFontStyle kField{
 const ControlFontStyle kCircuitLabel{
     .fontName = PString("Lucida Grande"), .size = 12, .face = TextFace::Plain};
 const ControlFontStyle kCircuitNote{.fontName = PString("Lucida Grande"), .size = 9, .face = TextFace::Plain};
-
-PString Rounded(double value, double multiplier)
-{
-    return NumberToText(std::rint(multiplier * value) / multiplier);
-}
 
 // Defines control n in the container with the rectangle (left, top, right, bottom in the
 // container's coordinates).
@@ -183,9 +176,9 @@ void BuildDriverGroup()
     SmallSize(205);
     SetInfoBtnHelpTag();
     InstallControlHandler(205);
-    Field(211, 204, RectLTRB(74, 28, 144, 42), Rounded(VAS, 1000), ControlState::Inactive);
-    Field(212, 204, RectLTRB(74, 56, 144, 70), Rounded(FS, 100), ControlState::Inactive);
-    Field(213, 204, RectLTRB(74, 84, 144, 98), Rounded(QTS, 1000), ControlState::Inactive);
+    Field(211, 204, RectLTRB(74, 28, 144, 42), RoundedText(VAS, 1000), ControlState::Inactive);
+    Field(212, 204, RectLTRB(74, 56, 144, 70), RoundedText(FS, 100), ControlState::Inactive);
+    Field(213, 204, RectLTRB(74, 84, 144, 98), RoundedText(QTS, 1000), ControlState::Inactive);
 }
 
 // The Box Parameters group of a closed (2) or vented (3) box.
@@ -279,13 +272,9 @@ void BuildFilterDesignPane()
                "Snapshot Response to PNG File.", true);
 }
 
-// The redisplay below the shell reads the window's bounds, the print preference and the View
-// marks through its link; the modified mark follows the change tracking.
+// The modified mark follows the change tracking.
 void ConnectWindowHooks()
 {
-    ResponseShell.windowBounds = &RespWndBounds;
-    ResponseShell.printParamCheck = &PrintParamCheck;
-    ResponseShell.setViewMenuMarks = [] { SetItemMarkOnViewMenu(); };
     RespWndModifiedHook = [](bool modified) {
         if (RespWndRef)
             SetWindowModified(RespWndRef, modified);

@@ -4,7 +4,6 @@
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
 #include "model/SharedDefaults.h"
-#include "model/SystemType.h"
 #include "platform/Bundle.h"
 #include "platform/Controls.h"
 #include "platform/WindowUtilities.h"
@@ -120,14 +119,7 @@ void TabKeyReleased()
 {
     edtFldID = FocusedControlNumber(RespWndRef);
     KeyScript(-17);
-    if (DesignTabID == 1) {
-        if (SysSelBtnNum == 1)
-            IBBtnFocusID = edtFldID;
-        else if (SysSelBtnNum == 2 || SysSelBtnNum == 3)
-            BDBtnFocusID = edtFldID;
-    } else if (DesignTabID == 2) {
-        FDBtnFocusID = edtFldID;
-    }
+    SetRefocusField(edtFldID);
 }
 
 OSStatus ResponseWindowKey(const EventRecord& event)

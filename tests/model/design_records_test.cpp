@@ -235,24 +235,36 @@ TEST_F(DesignRecordsTest, OnlyTheWorkingVasIsRounded)
     EXPECT_EQ(VAS2, 12.34567);
 }
 
-TEST_F(DesignRecordsTest, SmallPositiveVolumesKeepTheirLastStep)
+TEST_F(DesignRecordsTest, SmallPositiveValuesKeepTheirLastStep)
 {
     VB = 0.004;
     VB1 = 0.0001;
     VAS = 0.0004;
+    FB1 = 0.004;
+    FPK = 0.001;
+    C1 = 0.0004;
+    R1 = 0.4;
+    R2 = 0.2;
     ValueRoundBoxParameters();
     EXPECT_EQ(VB, 0.01);
     EXPECT_EQ(VB1, 0.01);
     EXPECT_EQ(VAS, 0.001);
+    EXPECT_EQ(FB1, 0.01);
+    EXPECT_EQ(FPK, 0.01);
+    EXPECT_EQ(C1, 0.001);
+    EXPECT_EQ(R1, 1.0);
+    EXPECT_EQ(R2, 1.0);
 
     // Zero and negative values round as usual.
     VB = 0;
     VB1 = -0.004;
     VAS = -0.0004;
+    R1 = -0.4;
     ValueRoundBoxParameters();
     EXPECT_EQ(VB, 0.0);
     EXPECT_EQ(VB1, 0.0);
     EXPECT_EQ(VAS, 0.0);
+    EXPECT_EQ(R1, 0.0);
 }
 
 // A micro-driver's optimum closed box is far below 0.01 L; once rounded for display the box

@@ -165,6 +165,8 @@ std::vector<Input> FilterRejections()
         {"R2Empty", {{255, "1000"}, {256, ""}}},
         // The reference resistance underflows to 0, so the corner frequency is infinite.
         {"ResultNotFinite", {{255, "1e-200"}, {256, "1e-199"}}},
+        // It overflows instead: the corner and the peak frequency come out 0.
+        {"ReferenceResistanceOverflows", {{255, "1e200"}, {256, "1e201"}}},
     };
     std::vector<Input> cases;
     for (const int system : {1, 2, 3})

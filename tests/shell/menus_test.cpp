@@ -1,6 +1,7 @@
 #include "tests/platform/PlatformTestMain.h"
 #include "tests/shell/ShellStart.h"
 
+#include "graphs/ResponsePlot.h"
 #include "model/DocumentState.h"
 #include "model/DriverParameters.h"
 #include "model/ResponseKind.h"

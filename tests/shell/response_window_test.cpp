@@ -301,6 +301,23 @@ TEST_F(ResponseWindowTest, LongModelNameCutsTheTagAt255Bytes)
     const std::string text = platform::test::helpTag(ResponseWindow, 205)->text;
     EXPECT_EQ(text.size(), 255u);
     EXPECT_EQ(text.find("Speaker Connect"), std::string::npos);
+
+    // A tag that just fits shows whole, below the button, with nothing of its placement.
+    const std::size_t rest = std::string("Model Name : \n"
+                                         "Freq. Range  : N/A\n"
+                                         "SPL @1W1m : 96 dB\n"
+                                         "Pemax          : 100 Watts\n"
+                                         "Input Power  : 100 Watts\n"
+                                         "Speaker Connect : Single")
+                                 .size();
+    for (const std::size_t length : {252u, 253u, 254u, 255u}) {
+        s_SP = PString(std::string(length - rest, 'M'));
+        SetInfoBtnHelpTag();
+        const auto fits = platform::test::helpTag(ResponseWindow, 205);
+        EXPECT_EQ(fits->text.size(), length);
+        EXPECT_TRUE(fits->text.ends_with("Speaker Connect : Single")) << fits->text;
+        EXPECT_EQ(fits->side, 'B');
+    }
 }
 
 // Rounding ties go to the even neighbour; numbers keep their leading blank.
