@@ -14,4 +14,4 @@ inline std::int32_t SpConNumBak = 0;
 // The Speaker Connection sheet's previous pick.
 inline std::int32_t PreSpCon = 0;
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -9,4 +9,4 @@ inline std::int32_t SysSelBtnNum = 1;
 // The System Select window's previous pick.
 inline std::int32_t PreSysSelBtnNum = 0;
 
-}  // namespace orvanta
+} // namespace orvanta

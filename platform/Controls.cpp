@@ -144,13 +144,6 @@ class BevelButton : public QToolButton {
   public:
     using QToolButton::QToolButton;
 
-    QRect titleArea() const { return rect().adjusted(kInset, 0, -(kInset + kArrowWidth + kArrowGap), 0); }
-    QRect arrowArea() const
-    {
-        return QRect(width() - kInset - kArrowWidth, (height() - kArrowHeight) / 2, kArrowWidth,
-                     kArrowHeight);
-    }
-
   protected:
     void paintEvent(QPaintEvent* event) override
     {
@@ -182,6 +175,13 @@ class BevelButton : public QToolButton {
     static constexpr int kArrowWidth = 7;
     static constexpr int kArrowHeight = 4;
     static constexpr int kArrowGap = 4; // between the title's room and the arrow
+
+    QRect titleArea() const { return rect().adjusted(kInset, 0, -(kInset + kArrowWidth + kArrowGap), 0); }
+    QRect arrowArea() const
+    {
+        return QRect(width() - kInset - kArrowWidth, (height() - kArrowHeight) / 2, kArrowWidth,
+                     kArrowHeight);
+    }
 };
 
 QSize estimatedTipSize(const QString& text)

@@ -128,9 +128,9 @@ QFont fontFor(const std::string& name, double size, const QPaintDevice* device)
 }
 
 // Judged in the single precision the values are painted in, where a huge double is infinite.
-bool finite(std::initializer_list<double> values)
+template <class... Values> bool finite(Values... values)
 {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(single(v)); });
+    return (std::isfinite(static_cast<float>(values)) && ...);
 }
 
 bool paintable(const DrawCall& call)
@@ -138,13 +138,13 @@ bool paintable(const DrawCall& call)
     switch (call.kind) {
     case DrawCall::Kind::Line:
     case DrawCall::Kind::Rect:
-        return finite({call.x, call.y, call.x1, call.y1, call.width});
+        return finite(call.x, call.y, call.x1, call.y1, call.width);
     case DrawCall::Kind::Image:
-        return finite({call.x, call.y, call.x1, call.y1});
+        return finite(call.x, call.y, call.x1, call.y1);
     case DrawCall::Kind::Oval:
-        return finite({call.x, call.y, call.radius, call.startAngle, call.endAngle, call.width});
+        return finite(call.x, call.y, call.radius, call.startAngle, call.endAngle, call.width);
     case DrawCall::Kind::Text:
-        return finite({call.x, call.y, call.fontSize});
+        return finite(call.x, call.y, call.fontSize);
     }
     return false;
 }
@@ -156,21 +156,25 @@ bool limitLine(QPointF& a, QPointF& b)
     double t1 = 1;
     const double dx = b.x() - a.x();
     const double dy = b.y() - a.y();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() + kPaintLimit, kPaintLimit - a.x(), a.y() + kPaintLimit, kPaintLimit - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
+    // Ends well inside the box keep t0 = 0 and t1 = 1 exactly, so the divisions can be left out.
+    const auto inner = [](double v) { return std::abs(v) <= kPaintLimit / 4; };
+    if (!(inner(a.x()) && inner(a.y()) && inner(b.x()) && inner(b.y()))) {
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {a.x() + kPaintLimit, kPaintLimit - a.x(), a.y() + kPaintLimit, kPaintLimit - a.y()};
+        for (int i = 0; i < 4; ++i) {
+            if (p[i] == 0) {
+                if (q[i] < 0)
+                    return false;
+                continue;
+            }
+            const double t = q[i] / p[i];
+            if (p[i] < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+            if (t0 > t1)
                 return false;
-            continue;
         }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
     }
     const QPointF start = a;
     a = start + t0 * QPointF(dx, dy);

@@ -1,6 +1,7 @@
 // Draws the bundle's pictures: frames, arrows, enclosure and connection figures, legend pens, the
-// cross-point cursor and the icon. Only their names and sizes matter to the program; run at build
-// time as make_images <images folder> <resources folder>.
+// cross-point cursor and the icon. Their names and sizes matter to the program, and so does the
+// place of each part that a window or view labels with texts of its own over the picture; run at
+// build time as make_images <images folder> <resources folder>.
 
 #include <QColor>
 #include <QDir>
@@ -155,8 +156,8 @@ int main(int argc, char** argv)
     // The system profile writes the parameter names over these figures (in the box's left half,
     // and left of the baffle), so the drivers sit on the right and the baffle clears the names.
     image("InfiniteImage.png", 34, 134, [](QPainter& p) {
-        p.fillRect(QRectF(13, 0, 5, 134), kWood);
-        driver(p, QPointF(21, 67), 30, 1);
+        p.fillRect(QRectF(15, 0, 5, 134), kWood);
+        driver(p, QPointF(23, 67), 30, 1);
     });
     image("ClosedImage.png", 84, 134, [](QPainter& p) {
         box(p, QRectF(4, 14, 76, 106));

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -286,6 +287,77 @@ TEST(Controls, BoundSidesFollowTheWindowWhenItGrows)
                            {bounds.top, bounds.left, std::int16_t(bounds.top + 810), bounds.right});
     EXPECT_EQ(test::control(ResponseWindow, 200)->geometry(), QRect(0, 525, 540, 285));
     EXPECT_EQ(test::control(ResponseWindow, 201)->geometry(), QRect(468, 530, 22, 15));
+}
+
+// Columns of a grab that hold dark ink (text, an arrow) between its top and bottom borders, in
+// runs of adjacent columns.
+std::vector<std::pair<int, int>> inkRuns(const QImage& image)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 2; y < image.height() - 2 && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < 140;
+        if (!ink)
+            continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.emplace_back(x, x);
+    }
+    return runs;
+}
+
+// The menu arrow stands at the right edge with room between it and the end of the title, and the
+// title keeps off the left edge, in the narrowest bevel button the program gives this title.
+TEST(Controls, ABevelMenuArrowLeavesRoomForTheTitle)
+{
+    SetMenuItem(240, 0, 1, PString(""));
+    SetMenuItem(240, 1, 1, PString("+6dB Boost"));
+    MoveMenuToHiddenList(240);
+    openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
+    DefineControl(228, {.state = 1,
+                        .title = "Optimum Alignment",
+                        .rect = RectLTRB(258, 184, 388, 203),
+                        .kind = ControlKind::BevelButtonSmall});
+    SetButtonData(228, 0, ControlDataTag::Menu, std::int32_t(240));
+    OpenWindow(ResponseWindow);
+
+    QWidget* button = test::control(ResponseWindow, 228);
+    ASSERT_EQ(button->size(), QSize(130, 19));
+    const std::vector<std::pair<int, int>> runs = inkRuns(button->grab().toImage());
+    ASSERT_GE(runs.size(), 2u);
+    const auto [arrowLeft, arrowRight] = runs.back();
+    const int titleLeft = runs.front().first;
+    const int titleRight = runs[runs.size() - 2].second;
+    EXPECT_GE(arrowRight, 130 - 8) << "the arrow is not at the right edge";
+    EXPECT_LE(arrowRight, 130 - 3);
+    EXPECT_LE(arrowRight - arrowLeft, 9);
+    EXPECT_GE(arrowLeft - titleRight, 4) << "the title runs into the arrow";
+    EXPECT_GE(titleLeft, 4) << "the title touches the left edge";
+}
+
+// The placard's edges on the window's own borders are not drawn: they showed as a dark strip down
+// the right side of the window's lower half. Its top edge, inside the content, is.
+TEST(Controls, APlacardDrawsOnlyTheEdgesInsideTheContent)
+{
+    openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
+    DefineControl(200, {.state = 1, .rect = RectLTRB(0, 405, 540, 690), .kind = ControlKind::Placard});
+    OpenWindow(ResponseWindow);
+
+    const QImage image = test::content(ResponseWindow)->grab().toImage();
+    ASSERT_EQ(image.size(), QSize(540, 690));
+    const auto inked = [&](int x, int y) { return qGray(image.pixel(x, y)) < 250; };
+    int onBorders = 0;
+    int topEdge = 0;
+    for (int y = 406; y < 690; ++y)
+        onBorders += int(inked(0, y)) + int(inked(539, y));
+    for (int x = 1; x < 539; ++x) {
+        onBorders += int(inked(x, 689));
+        topEdge += int(inked(x, 405));
+    }
+    EXPECT_EQ(onBorders, 0);
+    EXPECT_EQ(topEdge, 538);
 }
 
 } // namespace

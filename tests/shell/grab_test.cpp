@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QStyle>
@@ -88,5 +89,51 @@ TEST_P(GrabTest, WholeResponseWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, GrabTest, ::testing::Values(1, 2, 3), SystemParamName);
+
+// The ink of a label's one line, in the label's coordinates.
+QRect LabelInk(const QLabel* label)
+{
+    const QFontMetrics metrics(label->font());
+    const QRect area = label->contentsRect();
+    return metrics.tightBoundingRect(label->text()).translated(area.left(), area.top() + metrics.ascent());
+}
+
+// Whether the picture has ink (anything not transparent) inside the rectangle, in its pixels.
+bool PictureInkIn(const QImage& picture, const QRect& rect)
+{
+    const QRect r = rect.intersected(picture.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
+// The circuit labels lie over the filter picture: each stands beside its part, with clear space
+// between its letters and every line of the drawing.
+TEST_F(ResponseWindowTest, CircuitLabelsStandBesideTheirParts)
+{
+    OpenDesign(2);
+    Key(EventKind::RawKeyDown, CharCode::Space);
+    QCoreApplication::processEvents();
+    QWidget* group = Control(239);
+    ASSERT_NE(group, nullptr);
+    const QLabel* view = nullptr;
+    for (const QLabel* child : group->findChildren<QLabel*>())
+        if (!child->pixmap().isNull())
+            view = child;
+    ASSERT_NE(view, nullptr);
+    const QImage picture = view->pixmap().toImage().scaled(view->size());
+
+    for (const ControlNumber n : {241, 242, 243, 244, 245}) {
+        const auto* label = qobject_cast<const QLabel*>(Control(n));
+        ASSERT_NE(label, nullptr) << n;
+        const QRect ink = LabelInk(label).translated(label->mapTo(group, QPoint(0, 0)) - view->pos());
+        EXPECT_FALSE(PictureInkIn(picture, ink.adjusted(-2, -2, 2, 2)))
+            << "the drawing runs under \"" << label->text().toStdString() << "\"";
+        EXPECT_TRUE(PictureInkIn(picture, ink.adjusted(-12, -12, 12, 12)))
+            << "nothing drawn near \"" << label->text().toStdString() << "\"";
+    }
+}
 
 } // namespace
