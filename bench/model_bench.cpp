@@ -18,6 +18,7 @@
 #include "model/TotalCal.h"
 #include "model/VBcal.h"
 #include "model/VentDesign.h"
+#include "tests/model/ModelTestSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,10 +38,7 @@ constexpr int kSweepPoints = 201; // k = 1 .. 3 in steps of 0.01
 // The test driver in its +6 dB vented optimum with a 0.47 uF boost filter peaking at 40 Hz.
 void VentedDesign()
 {
-    RestoreStartupState();
-    SetPhysicalConstants();
-    LoadTestDriver();
-    OriginalBoxParametersPass();
+    StartWithTestDriver();
     SysSelBtnNum = 3;
     magni = 2;
     PIN = 10;

@@ -169,7 +169,8 @@ void noteMove(WindowRecord& record)
     const std::uint64_t serial = record.serial;
     if (!window || !window->isVisible())
         return;
-    const bool byProgram = nowMs() < window->ignoreMovesUntil || window->geometry().topLeft() == window->expectedPos;
+    const bool byProgram =
+        nowMs() < window->ignoreMovesUntil || window->geometry().topLeft() == window->expectedPos;
     deliverSimple(record, EventKind::WindowBoundsChanged);
     // The handler may have closed the window.
     WindowRecord* again = WindowRegistry::instance().bySerial(serial);

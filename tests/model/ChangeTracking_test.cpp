@@ -1,3 +1,4 @@
+#include "ModelTestSupport.h"
 #include "model/ChangeTracking.h"
 #include "model/DesignRecords.h"
 #include "model/DocumentState.h"
@@ -29,10 +30,7 @@ class ChangeTrackingTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        RestoreStartupState();
-        SetPhysicalConstants();
-        LoadTestDriver();
-        OriginalBoxParametersPass();
+        StartWithTestDriver();
         InitItemBoxParameters();
         // A vented design as the calculations leave it, unrounded.
         VB = 70.5712;

@@ -1,3 +1,4 @@
+#include "ModelTestSupport.h"
 #include "model/DesignRecords.h"
 #include "model/DriverParameters.h"
 #include "model/Efficiency.h"
@@ -21,10 +22,7 @@ class EfficiencyTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        RestoreStartupState();
-        SetPhysicalConstants();
-        LoadTestDriver();
-        OriginalBoxParametersPass();
+        StartWithTestDriver();
         SysSelBtnNum = 1;
         PIN = 10;
     }

@@ -4,6 +4,7 @@
 // response is written here in its textbook form in physical frequency, not from the
 // coefficients the code prepares.
 
+#include "ModelTestSupport.h"
 #include "model/DesignRecords.h"
 #include "model/DriverParameters.h"
 #include "model/EnclosureDesign.h"
@@ -34,10 +35,7 @@ constexpr double kR1 = 2099, kR2 = 31175, kC = 0.47e-6;
 // Test driver, one system, the filter above; coefficients prepared with cofCal.
 inline void SetUpDesign(int system)
 {
-    RestoreStartupState();
-    SetPhysicalConstants();
-    LoadTestDriver();
-    OriginalBoxParametersPass();
+    StartWithTestDriver();
     s_Resp = "amp";
     SysSelBtnNum = system;
     CBBoxAlin = 1;

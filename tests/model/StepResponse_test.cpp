@@ -1,3 +1,4 @@
+#include "ModelTestSupport.h"
 #include "model/DesignRecords.h"
 #include "model/DriverParameters.h"
 #include "model/EnclosureDesign.h"
@@ -86,10 +87,7 @@ class StepResponseTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        RestoreStartupState();
-        SetPhysicalConstants();
-        LoadTestDriver();
-        OriginalBoxParametersPass();
+        StartWithTestDriver();
         EulerTransform();
     }
 };

@@ -1,3 +1,4 @@
+#include "ModelTestSupport.h"
 #include "model/OptAlignment.h"
 
 #include "model/DesignRecords.h"
@@ -20,10 +21,7 @@ class AlignmentTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        RestoreStartupState();
-        SetPhysicalConstants();
-        LoadTestDriver();
-        OriginalBoxParametersPass();
+        StartWithTestDriver();
         InitItemBoxParameters();
         CPopt();
     }

@@ -1,3 +1,4 @@
+#include "ModelTestSupport.h"
 #include "model/DesignRecords.h"
 
 #include "model/DriverParameters.h"
@@ -27,13 +28,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 class DesignRecordsTest : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        RestoreStartupState();
-        SetPhysicalConstants();
-        LoadTestDriver();
-        OriginalBoxParametersPass();
-    }
+    void SetUp() override { StartWithTestDriver(); }
 };
 
 TEST_F(DesignRecordsTest, PhysicalConstantsAndTestDriver)

@@ -1,3 +1,4 @@
+#include "ModelTestSupport.h"
 #include "model/AlertHook.h"
 #include "model/DesignRecords.h"
 #include "model/DriverParameters.h"
@@ -26,10 +27,7 @@ class FilterDesignTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        RestoreStartupState();
-        SetPhysicalConstants();
-        LoadTestDriver();
-        OriginalBoxParametersPass();
+        StartWithTestDriver();
         s_Resp = "amp";
         QA = 10;
         QL = 7;
@@ -161,10 +159,7 @@ TEST_F(FilterDesignTest, ImpedanceViewDoesNotChangeTheVent)
     };
     std::vector<Vent> vents;
     for (const char* view : {"amp", "imp"}) {
-        RestoreStartupState();
-        SetPhysicalConstants();
-        LoadTestDriver();
-        OriginalBoxParametersPass();
+        StartWithTestDriver();
         QL = 7;
         C1 = 0.47;
         s_Resp = view;

@@ -1,3 +1,4 @@
+#include "ModelTestSupport.h"
 #include "model/AsAlinCal.h"
 #include "model/DesignRecords.h"
 #include "model/DriverParameters.h"
@@ -167,10 +168,7 @@ TEST_F(VentCopiesTest, CancelRestoresTheOpeningState)
 // The sheet's box follows a new design: opening after a new box copies its VB1 and FB1.
 TEST(VentCopiesSizingTest, SheetOpensOnTheLatestSizing)
 {
-    RestoreStartupState();
-    SetPhysicalConstants();
-    LoadTestDriver();
-    OriginalBoxParametersPass();
+    StartWithTestDriver();
     InitItemBoxParameters();
     SysSelBtnNum = 3;
     LVP = 20;

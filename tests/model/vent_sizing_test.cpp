@@ -1,3 +1,4 @@
+#include "ModelTestSupport.h"
 #include "model/AsAlinCal.h"
 #include "model/DesignRecords.h"
 #include "model/DriverParameters.h"
@@ -36,10 +37,7 @@ class VentSizingTest : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        RestoreStartupState();
-        SetPhysicalConstants();
-        LoadTestDriver();
-        OriginalBoxParametersPass();
+        StartWithTestDriver();
         InitItemBoxParameters();
         SysSelBtnNum = 3;
         VB1 = 86;
