@@ -4,7 +4,34 @@
 #include "graphs/QuartzDraw.h"
 #include "platform/WindowNumbers.h"
 
+#include <cmath>
+#include <list>
+
 namespace orvanta {
+
+const SweepGrid& GridOf(double from, double step)
+{
+    struct Entry {
+        double from;
+        double step;
+        SweepGrid grid;
+    };
+    // A handful of grids; a list keeps the references to earlier ones valid.
+    static std::list<Entry> grids;
+    for (const Entry& entry : grids) {
+        if (entry.from == from && entry.step == step) {
+            return entry.grid;
+        }
+    }
+    SweepGrid& grid = grids.emplace_back(Entry{from, step, {}}).grid;
+    double g = from;
+    for (; step > 0 ? g <= 3 : g >= 1; g += step) {
+        grid.k.push_back(g);
+        grid.ff.push_back(std::pow(10, g));
+    }
+    grid.after = g;
+    return grid;
+}
 
 void CurveSegment(bool first)
 {

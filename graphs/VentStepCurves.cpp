@@ -10,7 +10,9 @@
 #include "model/TotalCal.h"
 #include "model/VBcal.h"
 
+#include <cassert>
 #include <cmath>
+#include <cstddef>
 
 namespace orvanta {
 
@@ -76,13 +78,15 @@ template <class Value> void StepSweep(Value value)
 
 } // namespace
 
-void StepResponsePlot(std::int16_t filter)
+void StepResponsePlot(std::int16_t filter, std::vector<double>* values)
 {
-    if (filter == 0) {
-        StepSweep([](float t) { return InverseLaplaceTransform(t); });
-    } else {
-        StepSweep([](float t) { return InverseLaplaceTransform(t * 0.4262f); });
-    }
+    StepSweep([filter, values](float t) {
+        const double F = filter == 0 ? InverseLaplaceTransform(t) : InverseLaplaceTransform(t * 0.4262f);
+        if (values) {
+            values->push_back(F);
+        }
+        return F;
+    });
 }
 
 double TotalStepResponsePlot2(float t)
@@ -94,9 +98,15 @@ double TotalStepResponsePlot2(float t)
     return F1 + F2;
 }
 
-void TotalStepResponsePlot()
+void TotalStepResponsePlot(const std::vector<double>& box, const std::vector<double>& filter)
 {
-    StepSweep(TotalStepResponsePlot2);
+    std::size_t i = 0;
+    StepSweep([&](float) {
+        assert(i < box.size() && i < filter.size());
+        const double F = box[i] + filter[i];
+        ++i;
+        return F;
+    });
 }
 
 void StepPlot()
@@ -105,13 +115,17 @@ void StepPlot()
     FilterCofCal();
     EulerTransform();
     LoadBoxStep();
+    // The total curve runs over the same times as the box and filter curves with the same
+    // polynomials, so their values are its two terms exactly.
+    std::vector<double> box;
+    std::vector<double> filter;
     SetCurvePen(BoxPen);
-    StepResponsePlot(0);
+    StepResponsePlot(0, &box);
     SetCurvePen(FilterPen);
     FilterStepSubstitution();
-    StepResponsePlot(1);
+    StepResponsePlot(1, &filter);
     SetCurvePen(TotalPen);
-    TotalStepResponsePlot();
+    TotalStepResponsePlot(box, filter);
 }
 
 } // namespace orvanta

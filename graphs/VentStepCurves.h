@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace orvanta {
 
@@ -11,8 +12,12 @@ void asPlot();
 
 // Step responses of the box, the boost filter and their sum over the step frame's time window.
 void StepPlot();
-void StepResponsePlot(std::int16_t filter); // 0 the box, nonzero the filter polynomials loaded
-void TotalStepResponsePlot();
+// One curve of the polynomials loaded: 0 the box at t, nonzero the filter at 0.4262 t; the value
+// of each grid point is appended to `values` when given.
+void StepResponsePlot(std::int16_t filter, std::vector<double>* values = nullptr);
+// The total curve from the values of the box and filter curves over the same grid: each point
+// is their sum, which is TotalStepResponsePlot2 of its time.
+void TotalStepResponsePlot(const std::vector<double>& box, const std::vector<double>& filter);
 // Box step at t plus filter step at 0.4262 t; the filter polynomials stay loaded.
 double TotalStepResponsePlot2(float t);
 

@@ -68,11 +68,6 @@ bool isPicture(int kind)
            kind == ControlKind::IconNoTrack;
 }
 
-QString withoutMnemonics(QString text)
-{
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
 // A tab bar centred over a frame; the panes are embedded controls that the program shows.
 class TabControl : public QWidget {
   public:
@@ -255,18 +250,6 @@ class ControlWatcher : public QObject {
         }
     }
 };
-
-ControlRecord* controlOfRef(const ControlRef& ref, WindowRecord** window = nullptr)
-{
-    QWidget* widget = ref ? ref.handle()->widget.data() : nullptr;
-    WindowRecord* w = WindowRegistry::instance().ofWidget(widget);
-    ControlRecord* control = w ? controlOfWidget(*w, widget) : nullptr;
-    if (!control || control->widget != widget)
-        return nullptr;
-    if (window)
-        *window = w;
-    return control;
-}
 
 ControlRecord* currentControl(ControlNumber n, WindowRecord** window = nullptr)
 {
@@ -640,6 +623,14 @@ ControlRecord* controlOfWidget(WindowRecord& window, const QWidget* widget)
     return nullptr;
 }
 
+ControlRecord* controlOfRef(const ControlRef& ref)
+{
+    QWidget* widget = ref ? ref.handle()->widget.data() : nullptr;
+    WindowRecord* window = WindowRegistry::instance().ofWidget(widget);
+    ControlRecord* control = window ? controlOfWidget(*window, widget) : nullptr;
+    return control && control->widget == widget ? control : nullptr;
+}
+
 void removeAllControls(WindowRecord& window)
 {
     for (auto& [number, record] : window.controls)
@@ -705,8 +696,6 @@ void DefineControl(ControlNumber n, const ControlSettings& settings)
         record->value = record->kind == ControlKind::PopupButton ? 1 : 0;
         platform::applyFont(*record);
     }
-    if (settings.state)
-        record->state = *settings.state;
     if (record->kind == ControlKind::PopupButton) {
         if (settings.minimum)
             platform::fillPopup(*record, MenuID(*settings.minimum));
@@ -728,7 +717,11 @@ void DefineControl(ControlNumber n, const ControlSettings& settings)
         record->rect = *settings.rect;
         platform::applyGeometry(*window, *record);
     }
-    platform::applyState(*record);
+    // Only a state given now marks: a check box the user cleared stays clear when its title changes.
+    if (settings.state) {
+        record->state = *settings.state;
+        platform::applyState(*record);
+    }
     record->visible = n > 0;
     record->widget->setVisible(record->visible);
     if (created)
@@ -880,7 +873,7 @@ OSStatus GetButtonData(ControlNumber n, std::int16_t part, FourCC tag, ButtonDat
     } else if (tag == ControlDataTag::Menu) {
         data = std::int32_t(record->menu);
     } else if (tag == ControlDataTag::TabInfo && tab && part >= 1 && part <= tab->bar->count()) {
-        data = fromQString(tab->bar->tabText(part - 1).replace(QStringLiteral("&&"), QStringLiteral("&")));
+        data = fromQString(platform::fromMnemonicText(tab->bar->tabText(part - 1)));
     } else if (tag == ControlDataTag::ContentRect && tab) {
         const QRect area = tab->contentArea();
         data = RectLTRB(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());

@@ -66,10 +66,10 @@ QImage whiteImage(QSize size, qreal devicePixelRatio)
     return image;
 }
 
-void notify(int window)
+void notify(State& s, int window)
 {
-    if (state().observer)
-        state().observer(window);
+    if (s.observer)
+        s.observer(window);
 }
 
 // The drawing is specified in single precision; widening it again here keeps that rounding.
@@ -160,7 +160,8 @@ bool limitLine(QPointF& a, QPointF& b)
     const auto inner = [](double v) { return std::abs(v) <= kPaintLimit / 4; };
     if (!(inner(a.x()) && inner(a.y()) && inner(b.x()) && inner(b.y()))) {
         const double p[4] = {-dx, dx, -dy, dy};
-        const double q[4] = {a.x() + kPaintLimit, kPaintLimit - a.x(), a.y() + kPaintLimit, kPaintLimit - a.y()};
+        const double q[4] = {a.x() + kPaintLimit, kPaintLimit - a.x(), a.y() + kPaintLimit,
+                             kPaintLimit - a.y()};
         for (int i = 0; i < 4; ++i) {
             if (p[i] == 0) {
                 if (q[i] < 0)
@@ -216,22 +217,34 @@ void useHints(QPainter& painter, PainterSettings& settings)
 
 // A call without a clip is still clipped, to the paint-limit box: that changes nothing that can
 // be seen, and Qt's raster engine strokes long antialiased lines far faster inside a clip.
-void useClip(QPainter& painter, PainterSettings& settings, const std::optional<DrawRect>& clip)
+void setClip(QPainter& painter, PainterSettings& settings, const std::optional<DrawRect>& clip)
 {
-    if (settings.clipKnown && settings.clip == clip)
-        return;
     painter.setClipRect(clip ? rectFrom(clip->left, clip->top, clip->right, clip->bottom)
                              : QRectF(-kPaintLimit, -kPaintLimit, 2 * kPaintLimit, 2 * kPaintLimit));
     settings.clipKnown = true;
     settings.clip = clip;
 }
 
-// Texts take the same pen as strokes, so that equal settings always mean the same pen.
-void usePen(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+// The checks are kept apart from the setting, so that they cost next to nothing on the many
+// calls of a redraw that change neither.
+inline void useClip(QPainter& painter, PainterSettings& settings, const std::optional<DrawRect>& clip)
 {
-    if (settings.penKnown && settings.red == call.red && settings.green == call.green &&
-        settings.blue == call.blue && settings.width == call.width && settings.dash == call.dash)
-        return;
+    if (!settings.clipKnown || settings.clip != clip)
+        setClip(painter, settings, clip);
+}
+
+void setPen(QPainter& painter, PainterSettings& settings, const DrawCall& call);
+
+// Texts take the same pen as strokes, so that equal settings always mean the same pen.
+inline void usePen(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+{
+    if (!settings.penKnown || settings.red != call.red || settings.green != call.green ||
+        settings.blue != call.blue || settings.width != call.width || settings.dash != call.dash)
+        setPen(painter, settings, call);
+}
+
+void setPen(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+{
     painter.setPen(strokePen(call));
     settings.penKnown = true;
     settings.red = call.red;
@@ -261,20 +274,30 @@ void paintShape(QPainter& painter, PainterSettings& settings, const DrawCall& ca
     }
 }
 
-void paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+// Lines are most of the calls of a redraw: they take the shortest way.
+inline void paintLine(QPainter& painter, PainterSettings& settings, const DrawCall& call)
 {
     useHints(painter, settings);
-    useClip(painter, settings, call.kind == DrawCall::Kind::Line ? call.clip : std::nullopt);
-    switch (call.kind) {
-    case DrawCall::Kind::Line: {
-        QPointF a = point(call.x, call.y);
-        QPointF b = point(call.x1, call.y1);
-        if (limitLine(a, b)) {
-            usePen(painter, settings, call);
-            painter.drawLine(QLineF(a, b));
-        }
-        break;
+    useClip(painter, settings, call.clip);
+    QPointF a = point(call.x, call.y);
+    QPointF b = point(call.x1, call.y1);
+    if (limitLine(a, b)) {
+        usePen(painter, settings, call);
+        painter.drawLine(QLineF(a, b));
     }
+}
+
+void paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+{
+    if (call.kind == DrawCall::Kind::Line) {
+        paintLine(painter, settings, call);
+        return;
+    }
+    useHints(painter, settings);
+    useClip(painter, settings, std::nullopt);
+    switch (call.kind) {
+    case DrawCall::Kind::Line: // painted above
+        break;
     case DrawCall::Kind::Rect: {
         QPainterPath path;
         path.addRect(rectFrom(call.x, call.y, call.x1, call.y1));
@@ -298,9 +321,8 @@ void paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& call)
     }
 }
 
-template <class Paint> void withWindowPainter(int window, Paint paint)
+template <class Paint> void withWindowPainter(State& s, int window, Paint paint)
 {
-    State& s = state();
     if (s.scopePainter && s.scopeWindow == window) {
         paint(*s.scopePainter, s.scopeSettings);
     } else {
@@ -308,7 +330,7 @@ template <class Paint> void withWindowPainter(int window, Paint paint)
         PainterSettings settings;
         paint(painter, settings);
     }
-    notify(window);
+    notify(s, window);
 }
 
 } // namespace
@@ -325,13 +347,14 @@ void paintDrawCall(const DrawCall& call)
             paintOn(*s.printPainter, s.printSettings, call);
         return;
     }
-    withWindowPainter(
-        call.window, [&](QPainter& painter, PainterSettings& settings) { paintOn(painter, settings, call); });
+    withWindowPainter(s, call.window, [&](QPainter& painter, PainterSettings& settings) {
+        paintOn(painter, settings, call);
+    });
 }
 
 void eraseBackingRect(int window, const DrawRect& rect)
 {
-    withWindowPainter(window, [&](QPainter& painter, PainterSettings& settings) {
+    withWindowPainter(state(), window, [&](QPainter& painter, PainterSettings& settings) {
         useClip(painter, settings, std::nullopt);
         painter.fillRect(QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).normalized(),
                          Qt::white);
@@ -364,7 +387,7 @@ void resizeBackingImage(int window, QSize size, qreal devicePixelRatio)
         s.scopePainter->begin(&image);
         s.scopeSettings = PainterSettings();
     }
-    notify(window);
+    notify(s, window);
 }
 
 void setBackingImageObserver(std::function<void(int window)> observer)

@@ -406,10 +406,8 @@ OSStatus InstallWindowEventHandler(WindowRef window, EventHandlerProc handler,
 OSStatus InstallControlEventHandler(ControlRef control, EventHandlerProc handler,
                                     std::span<const EventTypeSpec> types, std::int32_t userData)
 {
-    QWidget* widget = control ? control.handle()->widget.data() : nullptr;
-    WindowRecord* window = WindowRegistry::instance().ofWidget(widget);
-    platform::ControlRecord* record = window ? platform::controlOfWidget(*window, widget) : nullptr;
-    if (!record || record->widget != widget || !handler)
+    platform::ControlRecord* record = platform::controlOfRef(control);
+    if (!record || !handler)
         return paramErr;
     record->handler = {handler, userData, {types.begin(), types.end()}};
     return noErr;
@@ -426,10 +424,8 @@ OSStatus InstallApplicationEventHandler(EventHandlerProc handler, std::span<cons
 
 OSStatus NewTrackingArea(ControlRef control)
 {
-    QWidget* widget = control ? control.handle()->widget.data() : nullptr;
-    WindowRecord* window = WindowRegistry::instance().ofWidget(widget);
-    platform::ControlRecord* record = window ? platform::controlOfWidget(*window, widget) : nullptr;
-    if (!record || record->widget != widget)
+    platform::ControlRecord* record = platform::controlOfRef(control);
+    if (!record)
         return paramErr;
     record->trackingArea = true;
     record->widget->setAttribute(Qt::WA_Hover);

@@ -1,5 +1,7 @@
 #include "platform/FileChannel.h"
 
+#include "platform/Alerts.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QtGlobal>
@@ -34,10 +36,17 @@ FileErrorHandler& errorHandler()
 
 void raiseFileError(const QString& detail)
 {
-    if (errorHandler())
+    if (errorHandler()) {
         errorHandler()(QString::fromLatin1(kFileErrorMessage), detail);
-    else
-        qWarning("%s %s", kFileErrorMessage, qPrintable(detail));
+        return;
+    }
+    PromptRequest alert;
+    alert.alertType = AlertType::Stop;
+    alert.message = kFileErrorMessage;
+    alert.informative = detail.toStdString();
+    alert.buttons = {"OK"};
+    alert.cancelButton = 1;
+    AskPrompt(alert, nullptr);
 }
 
 void fail(Channel& channel, const QString& what)

@@ -20,7 +20,8 @@ namespace orvanta {
 
 inline constexpr char kFileErrorMessage[] = "The program returned a file error.";
 
-// Shows the stop alert; message is kFileErrorMessage, detail names the file and the cause.
+// Shows the alert in place of the platform's stop alert; message is kFileErrorMessage, detail
+// names the file and the cause.
 using FileErrorHandler = std::function<void(const QString& message, const QString& detail)>;
 void SetFileErrorHandler(FileErrorHandler handler);
 

@@ -42,11 +42,6 @@ struct Menu {
     int applicationItems = 0;
 };
 
-QString withoutMnemonics(QString text)
-{
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
 // Items may go while one of them is being chosen.
 void discard(QAction* action)
 {
@@ -389,7 +384,7 @@ QStringList menuItemTexts(MenuID id)
     QStringList texts;
     if (Menu* menu = menuOrNull(id))
         for (const MenuItem& item : menu->items)
-            texts << item.action->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+            texts << fromMnemonicText(item.action->text());
     return texts;
 }
 
@@ -418,14 +413,14 @@ bool menuInfo(MenuID id, QString& title, bool& enabled, bool& inBar, std::vector
     Menu* menu = menuOrNull(id);
     if (!menu || !menu->menu)
         return false;
-    title = menu->menu->title().replace(QStringLiteral("&&"), QStringLiteral("&"));
+    title = fromMnemonicText(menu->menu->title());
     enabled = menu->enabled;
     inBar = menu->inBar;
     items.clear();
     for (const MenuItem& item : menu->items) {
         MenuItemSnapshot s;
         s.separator = item.action->isSeparator();
-        s.text = item.action->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+        s.text = fromMnemonicText(item.action->text());
         s.shortcut = item.action->shortcut().toString(QKeySequence::PortableText);
         s.itemEnabled = item.enabled;
         s.enabled = item.action->isEnabled();
@@ -471,11 +466,11 @@ void SetMenuItem(MenuID id, int item, int state, const std::optional<PString>& t
             existing->action->setText(platform::withoutMnemonics(toQString(*text)));
         platform::setItemState(*existing, state);
     } else if (text) {
-        const int first = int(menu->items.size());
-        const int added = model.appendParsed(*menu, text->bytes(), first);
-        for (int i = first; i < first + added; ++i)
-            if (!menu->items[std::size_t(i)].action->isSeparator())
-                platform::setItemState(menu->items[std::size_t(i)], state);
+        // The state is the new item's; the items after a ";" keep what their metacharacters say.
+        const std::size_t first = menu->items.size();
+        model.appendParsed(*menu, text->bytes(), int(first));
+        if (!menu->items[first].action->isSeparator())
+            platform::setItemState(menu->items[first], state);
     }
     model.refresh(*menu);
 }

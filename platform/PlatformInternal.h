@@ -212,10 +212,22 @@ void clearApplicationHandler();
 ControlRecord* findControl(WindowRecord& window, ControlNumber n);
 // The registered control a widget belongs to, walking up from the widget, within its window.
 ControlRecord* controlOfWidget(WindowRecord& window, const QWidget* widget);
+// The control a reference stands for, while it is registered.
+ControlRecord* controlOfRef(const ControlRef& ref);
 void removeAllControls(WindowRecord& window);
 
 QFont controlFont(const ControlFontStyle& style, std::int32_t controlSize);
 QString plainTooltipHtml(const QString& text);
+
+// Qt reads "&" in button and menu texts as a mnemonic mark; ours mean it literally.
+inline QString withoutMnemonics(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+inline QString fromMnemonicText(QString text)
+{
+    return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
 
 // A menu bar showing the shared menus, for windows 4, 5 and 8 and the host window.
 QMenuBar* createMenuBar(QWidget* parent);

@@ -383,10 +383,12 @@ WindowNumber WindowRef::number() const
 void OpenWindow(WindowNumber n, const WindowSettings& settings)
 {
     const WindowNumber number = n < 0 ? -n : n;
-    const bool nothingGiven =
-        !settings.title && !settings.content && !settings.windowClass && !settings.attributes;
+    // An empty title and an empty rectangle ask for the window as it is, as omitted ones do.
+    const bool noTitle = !settings.title || settings.title->empty();
+    const bool noRect = !settings.content || settings.content->right <= settings.content->left ||
+                        settings.content->bottom <= settings.content->top;
     WindowRecord* existing = WindowRegistry::instance().find(number);
-    if (existing && n > 0 && nothingGiven) {
+    if (existing && n > 0 && noTitle && noRect) {
         platform::showAndSelect(*existing);
         platform::scheduleMenuHostUpdate();
         return;

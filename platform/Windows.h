@@ -52,8 +52,9 @@ struct WindowSettings {
 };
 
 // A negative number creates window -n hidden and makes it the current output window. A positive
-// number shows, selects and makes current an existing window when nothing else is given, else
-// creates the window shown. Creating a window whose number is open closes the old one first.
+// number shows, selects and makes current an existing window when no title and no rectangle (or
+// empty ones) are given, else creates the window shown. Creating a window whose number is open
+// closes the old one first.
 void OpenWindow(WindowNumber n, const WindowSettings& settings = {});
 
 // Closes and forgets window n, and its sheets; an unknown number does nothing. The window with

@@ -179,6 +179,49 @@ TEST(Controls, StatesValuesAndHiddenCreation)
     EXPECT_EQ(GetControlInfo(999, ControlInfo::Value), 0);
 }
 
+// A setting left out of a definition stays as it was; only a state given in the call sets the
+// mark, so redefining a check box the user cleared does not tick it again.
+TEST(Controls, OmittedSettingsStayAndOnlyAGivenStateMarks)
+{
+    openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
+    DefineControl(264, {.state = 1,
+                        .value = 120,
+                        .minimum = 0,
+                        .maximum = 460,
+                        .rect = RectLTRB(510, 60, 530, 330),
+                        .kind = ControlKind::Slider + ControlKind::SliderLive + ControlKind::SliderReverse});
+    DefineControl(
+        502,
+        {.state = ControlState::Marked, .rect = RectLTRB(40, 40, 300, 60), .kind = ControlKind::CheckBox});
+    OpenWindow(ResponseWindow);
+
+    struct Info {
+        int selector;
+        std::int32_t value;
+    };
+    const auto expectInfo = [](ControlNumber n, std::initializer_list<Info> infos) {
+        for (const Info& i : infos)
+            EXPECT_EQ(GetControlInfo(n, i.selector), i.value) << n << " selector " << i.selector;
+    };
+    expectInfo(264, {{0, 120}, {1, 120}, {2, 0}, {3, 460}, {13, 0}});
+    DefineControl(264, {.state = ControlState::Inactive});
+    expectInfo(264, {{0, 0}, {1, 120}, {2, 0}, {3, 460}});
+    DefineControl(-264);
+    EXPECT_FALSE(test::control(ResponseWindow, 264)->isVisible());
+    DefineControl(264, {.maximum = 300});
+    EXPECT_TRUE(test::control(ResponseWindow, 264)->isVisible());
+    EXPECT_FALSE(test::control(ResponseWindow, 264)->isEnabled()) << "the state stays inactive";
+    expectInfo(264, {{1, 120}, {2, 0}, {3, 300}});
+    EXPECT_EQ(test::control(ResponseWindow, 264)->geometry(), QRect(510, 60, 20, 270));
+
+    EXPECT_EQ(GetControlInfo(502, ControlInfo::Value), 1) << "state 2 is a set check box";
+    SetControlValue(502, 0);
+    DefineControl(502, {.title = " Save Current Position of Window"});
+    EXPECT_EQ(GetControlInfo(502, ControlInfo::Value), 0);
+    DefineControl(502, {.state = ControlState::Marked});
+    EXPECT_EQ(GetControlInfo(502, ControlInfo::Value), 1);
+}
+
 TEST(Controls, ARemovedNumberIsFreeAtOnceAndItsReferenceReadsNull)
 {
     openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});

@@ -1,5 +1,8 @@
 #include "platform/FileChannel.h"
 
+#include "tests/platform/PlatformTestMain.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -150,6 +153,25 @@ TEST_F(FileChannelTest, FailedOpenAlertsOnceForTheWholeChannel)
 
     EXPECT_FALSE(WriteInt32BE(3, 1)); // never opened
     EXPECT_EQ(alerts, 3);
+}
+
+// Without a handler of the program's own, the platform shows its stop alert, once per channel.
+TEST(FileChannel, AFailureShowsTheStopAlertByDefault)
+{
+    namespace test = platform::test;
+    int answered = 0;
+    test::setPromptAnswerer([&](const PromptRequest&) { return ++answered; });
+    std::int32_t n = 9;
+    EXPECT_FALSE(OpenFileForInput(1, QStringLiteral("/nonexistent/d.orvnx")));
+    EXPECT_FALSE(ReadInt32BE(1, n));
+    EXPECT_FALSE(CloseFile(1));
+    ASSERT_EQ(test::prompts().size(), 1u);
+    EXPECT_EQ(test::prompts()[0].alertType, AlertType::Stop);
+    EXPECT_EQ(test::prompts()[0].message, "The program returned a file error.");
+    EXPECT_NE(test::prompts()[0].informative.find("/nonexistent/d.orvnx"), std::string::npos);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(n, 9);
 }
 
 } // namespace

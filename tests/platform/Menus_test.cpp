@@ -89,6 +89,39 @@ TEST_F(Menus, ItemTextsKeysAndSeparatorsComeFromTheMetacharacters)
     EXPECT_EQ(test::menuBar(), (std::vector<MenuID>{kApplicationMenu, 1, 50, 22}));
 }
 
+// One text can append several items; the call's state is the first one's, and the others keep
+// what "(" and "!" say.
+TEST_F(Menus, ItemsAfterASemicolonKeepTheirDisabledAndMarkCharacters)
+{
+    SetMenuItem(22, 0, 1, PString("Misc."));
+    SetMenuItem(22, 1, 0, PString("(First/K;(Off;!\x12On;-;Plain"));
+    const auto misc = test::menu(22);
+    ASSERT_TRUE(misc);
+    ASSERT_EQ(misc->items.size(), 5u);
+    const struct {
+        const char* text;
+        bool separator, enabled, checked;
+    } expected[] = {
+        {"First", false, false, false}, {"Off", false, false, false},  {"On", false, true, true},
+        {"", true, true, false},        {"Plain", false, true, false},
+    };
+    for (std::size_t i = 0; i < misc->items.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(misc->items[i].text, expected[i].text);
+        EXPECT_EQ(misc->items[i].separator, expected[i].separator);
+        if (!expected[i].separator) {
+            EXPECT_EQ(misc->items[i].enabled, expected[i].enabled);
+            EXPECT_EQ(misc->items[i].checked, expected[i].checked);
+        }
+    }
+    EXPECT_EQ(misc->items[0].shortcut, "Ctrl+K");
+
+    // State 1 on an appended "(" item enables it and clears a mark, as on an existing one.
+    SetMenuItem(22, 6, 1, PString("(!\x12Last"));
+    EXPECT_TRUE(test::menu(22)->items[5].enabled);
+    EXPECT_FALSE(test::menu(22)->items[5].checked);
+}
+
 TEST_F(Menus, MenuAndItemEnableStatesAreKeptApart)
 {
     buildFileMenu(1);

@@ -41,12 +41,14 @@ TEST_F(Timers, ATimerInstalledTwiceFiresOnceWithTheLaterArming)
     installer(0.001, 1);
     installer(0.001, 2);
     EXPECT_EQ(test::pendingTimerCount(), 1);
-    QTest::qWait(50);
+    // Wait for the firing, however loaded the machine, then a little longer for a second one.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !fired.empty(); }, 5000));
+    QTest::qWait(20);
     EXPECT_EQ(fired, std::vector<std::int32_t>{2});
     // Its reference stays with the installer; removing a timer that fired does nothing.
     RemoveEventLoopTimer(gTheTimerRef);
     installer(0.001, 3);
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([] { return fired.size() == 2; }, 5000));
     EXPECT_EQ(fired, (std::vector<std::int32_t>{2, 3}));
 }
 

@@ -1,9 +1,11 @@
+#include "platform/Controls.h"
 #include "platform/Drawing.h"
 #include "platform/DrawingTarget.h"
 #include "platform/Windows.h"
 
 #include "tests/platform/PlatformTestMain.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -42,6 +44,41 @@ TEST(Windows, TheBackingImageCoversTheContentAsTheWindowGrows)
     ASSERT_EQ(image.size(), QSize(540, 810) * content->devicePixelRatioF());
     EXPECT_LT(qGray(image.pixel(100, 10)), 128);
     EXPECT_EQ(qGray(image.pixel(100, 800)), 255);
+}
+
+// Bringing a window forward by its number keeps the window and its controls, whether the title
+// and rectangle are left out or given empty; a close hands the output to the focused window.
+TEST(Windows, APositiveNumberBringsAnOpenWindowForwardAndACloseHandsOnTheOutput)
+{
+    OpenWindow(-ResponseWindow, {.title = "Response",
+                                 .content = RectLTRB(40, 60, 580, 750),
+                                 .attributes = std::vector<int>{WindowAttribute::Compositing}});
+    DefineControl(
+        205, {.state = 1, .title = "Info", .rect = RectLTRB(20, 5, 80, 25), .kind = ControlKind::PushButton});
+    EXPECT_EQ(CurrentOutputWindow(), ResponseWindow);
+    EXPECT_FALSE(test::window(ResponseWindow)->isVisible());
+    QWidget* const responseWidget = test::window(ResponseWindow);
+    OpenWindow(SystemSelectWindow, {.title = "System Select", .content = RectLTRB(100, 100, 560, 400)});
+    EXPECT_EQ(CurrentOutputWindow(), SystemSelectWindow);
+
+    for (const WindowSettings& forward : {WindowSettings{}, WindowSettings{.title = "", .content = Rect{}}}) {
+        SetOutputWindow(SystemSelectWindow);
+        OpenWindow(ResponseWindow, forward);
+        EXPECT_EQ(CurrentOutputWindow(), ResponseWindow);
+        EXPECT_EQ(test::window(ResponseWindow), responseWidget);
+        EXPECT_TRUE(test::window(ResponseWindow)->isVisible());
+        EXPECT_EQ(CopyWindowTitleAsCFString(FindWindowByNumber(ResponseWindow)), CFString("Response"));
+        EXPECT_EQ(ButtonTextString(205), PString("Info"));
+    }
+
+    QApplication::setActiveWindow(test::window(SystemSelectWindow));
+    OpenWindow(-ScratchWindow, {.content = RectLTRB(0, 45, 128, 173)});
+    EXPECT_EQ(CurrentOutputWindow(), ScratchWindow);
+    CloseWindow(ScratchWindow);
+    EXPECT_EQ(CurrentOutputWindow(), SystemSelectWindow);
+    QApplication::setActiveWindow(test::window(ResponseWindow));
+    CloseWindow(ResponseWindow);
+    EXPECT_EQ(CurrentOutputWindow(), SystemSelectWindow) << "the window with the focus, never a closed one";
 }
 
 } // namespace
