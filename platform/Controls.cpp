@@ -473,6 +473,17 @@ void applyState(ControlRecord& record)
         writeValue(record, 1);
 }
 
+// Every window is a QDialog, which keeps a single default button: the marked push button on
+// show (one per tab pane) takes it back from the hidden ones.
+void markShownDefaultButtons(WindowRecord& window)
+{
+    for (auto& [number, control] : window.controls) {
+        auto* button = qobject_cast<QPushButton*>(control.widget.data());
+        if (button && control.state == ControlState::Marked && button->isVisibleTo(window.content))
+            button->setDefault(true);
+    }
+}
+
 void applyTitle(ControlRecord& record)
 {
     const QString text = toQString(record.title);
@@ -726,11 +737,13 @@ void DefineControl(ControlNumber n, const ControlSettings& settings)
     record->widget->setVisible(record->visible);
     if (created)
         record->widget->raise();
+    platform::markShownDefaultButtons(*window);
 }
 
 void SetControlState(ControlNumber n, std::optional<int> state)
 {
-    ControlRecord* record = platform::currentControl(n);
+    WindowRecord* window = nullptr;
+    ControlRecord* record = platform::currentControl(n, &window);
     if (!record)
         return;
     if (state) {
@@ -739,6 +752,7 @@ void SetControlState(ControlNumber n, std::optional<int> state)
     }
     record->visible = n > 0;
     record->widget->setVisible(record->visible);
+    platform::markShownDefaultButtons(*window);
 }
 
 void SetControlValue(ControlNumber n, std::int32_t value)
@@ -885,8 +899,9 @@ OSStatus GetButtonData(ControlNumber n, std::int16_t part, FourCC tag, ButtonDat
 
 void SetButtonFocus(ControlNumber n)
 {
+    // An inactive control takes no focus, and its text must not show as selected either.
     ControlRecord* record = platform::currentControl(n);
-    if (!record)
+    if (!record || !record->widget->isEnabled())
         return;
     record->widget->setFocus(Qt::TabFocusReason);
     if (auto* field = qobject_cast<QLineEdit*>(record->widget.data()))
@@ -912,6 +927,7 @@ void EmbedButton(ControlNumber child, ControlNumber container)
     platform::applyGeometry(*window, *record);
     record->widget->setVisible(record->visible);
     record->widget->raise();
+    platform::markShownDefaultButtons(*window);
     if (into->radios)
         if (auto* radio = qobject_cast<QAbstractButton*>(record->widget.data())) {
             into->radios->addButton(radio, int(into->embedded.size()));

@@ -139,7 +139,7 @@ void SetButtonFontStyle(ControlNumber n, const ControlFontStyle& style);
 OSStatus SetButtonData(ControlNumber n, std::int16_t part, FourCC tag, const ButtonData& data);
 OSStatus GetButtonData(ControlNumber n, std::int16_t part, FourCC tag, ButtonData& data);
 
-// Keyboard focus to an edit field, its text selected.
+// Keyboard focus to an edit field, its text selected; an inactive control is left alone.
 void SetButtonFocus(ControlNumber n);
 
 // Moves the control into the container, after the controls embedded there before.

@@ -6,9 +6,12 @@
 #include "platform/QtText.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +19,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <tuple>
 
 namespace orvanta {
 
@@ -40,6 +44,16 @@ struct PainterSettings {
     std::optional<std::pair<std::string, double>> font; // name and size
 };
 
+// A text shaped for a font: one run of glyphs of one face and the ascent that places its
+// baseline, or no run when it takes more (fallback faces, control characters).
+struct ShapedText {
+    std::optional<QGlyphRun> run;
+    qreal ascent = 0;
+};
+
+// Text, font name, size and the device's resolution, which set the font.
+using ShapeKey = std::tuple<std::string, std::string, double, int>;
+
 struct State {
     std::map<int, QImage> images;
     std::function<void(int)> observer;
@@ -50,6 +64,7 @@ struct State {
     int scopeWindow = 0;
     bool recording = false;
     std::vector<DrawCall> log;
+    std::map<ShapeKey, ShapedText> shapes;
 };
 
 State& state()
@@ -262,6 +277,54 @@ void useFont(QPainter& painter, PainterSettings& settings, const DrawCall& call)
     settings.font = {call.fontName, call.fontSize};
 }
 
+// Frames draw the same labels at every redraw, and shaping a text costs more than drawing its
+// glyphs, so texts are shaped once. Readouts bring ever new numbers: the store starts afresh when
+// it is full.
+constexpr std::size_t kShapeLimit = 512;
+
+const ShapedText& shapedText(State& s, const DrawCall& call, const QString& text, QPaintDevice* device)
+{
+    ShapeKey key{call.text, call.fontName, call.fontSize, device->logicalDpiY()};
+    if (const auto it = s.shapes.find(key); it != s.shapes.end())
+        return it->second;
+    if (s.shapes.size() >= kShapeLimit)
+        s.shapes.clear();
+    ShapedText shaped;
+    const bool plain =
+        std::none_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (plain) {
+        QTextLayout layout(text, fontFor(call.fontName, call.fontSize, device), device);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (runs.size() == 1) {
+            shaped.run = runs.front();
+            shaped.ascent = line.ascent();
+        }
+    }
+    return s.shapes.emplace(std::move(key), std::move(shaped)).first->second;
+}
+
+// The glyphs of a shaped text land on the pixels drawText gives them when the painter maps user
+// units one to one onto an image; on other painters (the page, a scaled image) and for texts of
+// more than one run drawText draws.
+void paintText(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+{
+    usePen(painter, settings, call);
+    const QString text = toQString(PString(call.text));
+    const QPointF at = point(call.x, call.y);
+    if (painter.paintEngine()->type() == QPaintEngine::Raster && painter.deviceTransform().isIdentity()) {
+        const ShapedText& shaped = shapedText(state(), call, text, painter.device());
+        if (shaped.run) {
+            painter.drawGlyphRun(at - QPointF(0, shaped.ascent), *shaped.run);
+            return;
+        }
+    }
+    useFont(painter, settings, call);
+    painter.drawText(at, text);
+}
+
 // A rectangle or an arc: filled in the pen's colour, or outlined with the pen.
 void paintShape(QPainter& painter, PainterSettings& settings, const DrawCall& call, const QPainterPath& path)
 {
@@ -308,11 +371,8 @@ void paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& call)
         paintShape(painter, settings, call, arcPath(call));
         break;
     case DrawCall::Kind::Text:
-        if (call.fontSize > 0 && !call.text.empty()) {
-            useFont(painter, settings, call);
-            usePen(painter, settings, call);
-            painter.drawText(point(call.x, call.y), toQString(PString(call.text)));
-        }
+        if (call.fontSize > 0 && !call.text.empty())
+            paintText(painter, settings, call);
         break;
     case DrawCall::Kind::Image:
         if (const ImageRef image = CreateCGImageFromBundleResource(call.imageName, call.imageFolder))

@@ -194,7 +194,13 @@ bool events::filterInput(WindowRecord& record, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        return deliverKey(record, key, key.isAutoRepeat() ? EventKind::RawKeyRepeat : EventKind::RawKeyDown);
+        if (deliverKey(record, key, key.isAutoRepeat() ? EventKind::RawKeyRepeat : EventKind::RawKeyDown))
+            return true;
+        // A Command-Option key that no enabled menu item took (a disabled Vent Design... or Vent
+        // Information) must not type, like every Command key, though a field takes Ctrl+Alt as AltGr.
+        const Qt::KeyboardModifiers mods = key.modifiers();
+        return mods.testFlag(Qt::ControlModifier) && mods.testFlag(Qt::AltModifier) &&
+               !isModifierKey(key.key());
     }
     case QEvent::KeyRelease: {
         const auto& key = static_cast<const QKeyEvent&>(*event);

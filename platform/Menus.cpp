@@ -78,8 +78,9 @@ class MenuHost : public QWidget {
         layout->setSpacing(0);
         layout->setSizeConstraint(QLayout::SetFixedSize);
         layout->setMenuBar(createMenuBar(this));
+        // As wide as the response window, whose bar shows every menu title without the overflow arrow.
         auto* spacer = new QWidget(this);
-        spacer->setFixedSize(360, 1);
+        spacer->setFixedSize(540, 1);
         layout->addWidget(spacer);
     }
 

@@ -241,7 +241,8 @@ TEST(Controls, ARemovedNumberIsFreeAtOnceAndItsReferenceReadsNull)
     EXPECT_EQ(ButtonTextString(71), PString("Box"));
 }
 
-TEST(Controls, TabsShowThePaneTheProgramChooses)
+// The response window's tab control 203 with its two panes, made hidden; returns the content area.
+ButtonData defineDesignTabs()
 {
     openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
     DefineControl(
@@ -249,11 +250,17 @@ TEST(Controls, TabsShowThePaneTheProgramChooses)
     SetButtonData(203, 1, ControlDataTag::TabInfo, PString(" Box Design "));
     SetButtonData(203, 2, ControlDataTag::TabInfo, PString("Filter Design"));
     ButtonData area;
-    ASSERT_EQ(GetButtonData(203, 0, ControlDataTag::ContentRect, area), noErr);
+    EXPECT_EQ(GetButtonData(203, 0, ControlDataTag::ContentRect, area), noErr);
     for (const ControlNumber pane : {1, 2}) {
         DefineControl(-pane, {.state = 1, .rect = std::get<Rect>(area), .kind = ControlKind::UserPane});
         EmbedButton(pane, 203);
     }
+    return area;
+}
+
+TEST(Controls, TabsShowThePaneTheProgramChooses)
+{
+    const ButtonData area = defineDesignTabs();
     SetControlValue(203, 2);
     HandleTabs(203);
     OpenWindow(ResponseWindow);
@@ -268,6 +275,55 @@ TEST(Controls, TabsShowThePaneTheProgramChooses)
     // Pane 1's widest layout fits the content area.
     EXPECT_GE(std::get<Rect>(area).right - std::get<Rect>(area).left, 478);
     EXPECT_GE(std::get<Rect>(area).bottom - std::get<Rect>(area).top, 203);
+}
+
+// Each pane's "Calc." is a default button; the window, a dialog underneath, keeps only one, so
+// the one on show must hold it, also when the hidden pane's button was made last.
+TEST(Controls, TheDefaultButtonOnShowIsMarkedInEveryPane)
+{
+    defineDesignTabs();
+    SetControlState(1);
+    for (const ControlNumber button : {237, 258}) {
+        DefineControl(button, {.state = ControlState::Marked,
+                               .title = "Calc.",
+                               .rect = RectLTRB(408, 183, 478, 203),
+                               .kind = ControlKind::PushButton});
+        EmbedButton(button, button == 237 ? 1 : 2);
+    }
+    OpenWindow(ResponseWindow);
+    const auto isDefault = [](ControlNumber n) {
+        return qobject_cast<QPushButton*>(test::control(ResponseWindow, n))->isDefault();
+    };
+    EXPECT_TRUE(isDefault(237));
+    for (const int tab : {2, 1, 2}) {
+        SetControlValue(203, tab);
+        HandleTabs(203);
+        EXPECT_TRUE(isDefault(tab == 1 ? 237 : 258)) << "tab " << tab;
+    }
+}
+
+// Focusing an inactive (read-only) field leaves the focus where it was and selects nothing, as
+// the response window's refocus does through the driver field before the field it wants.
+TEST(Controls, AnInactiveFieldTakesNoFocusAndShowsNoSelection)
+{
+    openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
+    DefineControl(211, {.state = ControlState::Inactive,
+                        .title = " 100",
+                        .rect = RectLTRB(74, 28, 144, 42),
+                        .kind = ControlKind::EditUnicodeText});
+    DefineControl(235, {.state = ControlState::Active,
+                        .title = " 6",
+                        .rect = RectLTRB(99, 128, 169, 142),
+                        .kind = ControlKind::EditUnicodeText});
+    OpenWindow(ResponseWindow);
+    SetButtonFocus(235);
+    SetButtonFocus(211);
+
+    auto* driver = qobject_cast<QLineEdit*>(test::control(ResponseWindow, 211));
+    auto* peak = qobject_cast<QLineEdit*>(test::control(ResponseWindow, 235));
+    EXPECT_FALSE(driver->hasSelectedText());
+    EXPECT_EQ(peak->window()->focusWidget(), peak);
+    EXPECT_TRUE(peak->hasSelectedText());
 }
 
 TEST(Controls, HelpTagsArePlainTextWithTheirSideAndLineBreaks)

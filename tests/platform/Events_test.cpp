@@ -169,6 +169,25 @@ TEST_F(Events, WhatTheHandlersLeaveGoesOnToTheWidgets)
     EXPECT_EQ(ofKind(EventClass::Control, EventKind::ControlHit).size(), 1u);
 }
 
+// A Command-Option key that no menu item took (its item is disabled) types nothing into the
+// focused field; the same key without the modifiers types.
+TEST_F(Events, ACommandOptionKeyLeftByTheMenusTypesNothing)
+{
+    openWindow(ResponseWindow);
+    DefineControl(235, {.state = 1, .rect = RectLTRB(99, 28, 169, 42), .kind = ControlKind::EditUnicodeText});
+    OpenWindow(ResponseWindow);
+    SetButtonFocus(235);
+
+    for (const char c : {'1', 'r', 'v'})
+        QTest::keyClick(native(ResponseWindow), c, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(native(ResponseWindow), 'R', Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(test::control(ResponseWindow, 235))->text(), QString());
+    EXPECT_EQ(ofKind(EventClass::Keyboard, EventKind::RawKeyDown).size(), 4u)
+        << "the handlers still see them";
+    QTest::keyClick(native(ResponseWindow), '1');
+    EXPECT_EQ(qobject_cast<QLineEdit*>(test::control(ResponseWindow, 235))->text(), QStringLiteral("1"));
+}
+
 TEST_F(Events, ControlHitsComeFromTheUserOnly)
 {
     openWindow(PreferencesWindow, WindowClass::MovableModal);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -262,6 +263,32 @@ TEST_F(Menus, TheHostWindowShowsTheBarWhileNoWindowHasOne)
     CloseWindow(SystemSelectWindow);
     QCoreApplication::processEvents();
     EXPECT_TRUE(test::menuHost()->isVisible());
+}
+
+// The host carries the whole bar of the no-design state: no title hides behind the overflow arrow.
+TEST_F(Menus, TheHostBarShowsEveryMenuTitle)
+{
+    const std::pair<MenuID, const char*> menus[] = {{1, "File"}, {2, "Edit"},  {7, "Response"},
+                                                    {9, "View"}, {21, "Vent"}, {22, "Misc."}};
+    for (const auto& [id, title] : menus)
+        SetMenuItem(id, 0, 1, PString(title));
+    AppendStandardWindowMenu(100);
+    SetMenuItem(50, 0, 1, PString("Help"));
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(test::menuHost());
+    auto* bar = test::menuHost()->findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    int titles = 0;
+    for (QAction* action : bar->actions()) {
+        if (!action->isVisible())
+            continue;
+        ++titles;
+        const QRect place = bar->actionGeometry(action);
+        EXPECT_FALSE(place.isEmpty()) << action->text().toStdString();
+        EXPECT_TRUE(bar->rect().contains(place)) << action->text().toStdString();
+    }
+    EXPECT_EQ(titles, 9) << "the application menu and the eight of the bar";
 }
 
 } // namespace
