@@ -32,6 +32,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include "bench/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -42,7 +44,8 @@
 namespace {
 
 using namespace orvanta;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::SecondsPerRun;
 
 void EnsureGuiApplication()
 {
@@ -142,20 +145,6 @@ void Redraw(const Kind& kind)
 {
     eraseBackingRect(ResponseWindow, DrawRect{0, 0, 540, 405});
     kind.draw();
-}
-
-// Seconds per call of `run`, averaged over at least 0.2 s.
-template <class F> double SecondsPerRun(F run)
-{
-    long runs = 0;
-    const auto start = Clock::now();
-    std::chrono::duration<double> elapsed{};
-    do {
-        run();
-        ++runs;
-        elapsed = Clock::now() - start;
-    } while (elapsed.count() < 0.2);
-    return elapsed.count() / static_cast<double>(runs);
 }
 
 // The segments of one redraw painted with one painter: the pen changes once per curve, the clip

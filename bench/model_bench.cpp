@@ -20,6 +20,8 @@
 #include "model/VentDesign.h"
 #include "tests/model/ModelTestSupport.h"
 
+#include "bench/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -30,7 +32,8 @@
 namespace {
 
 using namespace orvanta;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::SecondsPerRun;
 using Complex = std::complex<double>;
 
 constexpr int kSweepPoints = 201; // k = 1 .. 3 in steps of 0.01
@@ -71,20 +74,6 @@ std::vector<float> StepGrid()
     for (float t = 0; end >= t; t = static_cast<float>(t + 0.05))
         grid.push_back(t);
     return grid;
-}
-
-// Seconds per call of `run`, averaged over at least 0.2 s.
-template <class F> double SecondsPerRun(F run)
-{
-    long runs = 0;
-    const auto start = Clock::now();
-    std::chrono::duration<double> elapsed{};
-    do {
-        run();
-        ++runs;
-        elapsed = Clock::now() - start;
-    } while (elapsed.count() < 0.2);
-    return elapsed.count() / static_cast<double>(runs);
 }
 
 // Runs the benchmark loop and reports its time per iteration against the baseline's.

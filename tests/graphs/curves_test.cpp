@@ -12,6 +12,7 @@
 #include "model/DriverParameters.h"
 #include "model/Efficiency.h"
 #include "model/ResponseView.h"
+#include "model/StepPolynomials.h"
 #include "model/SystemCoefficients.h"
 #include "model/VentDesign.h"
 #include "platform/Drawing.h"
@@ -450,6 +451,26 @@ TEST_F(CurvesTest, NonFinitePointLeavesAGap)
         EXPECT_TRUE(std::isfinite(l.y) && std::isfinite(l.y1));
         EXPECT_NE(l.x, gapX);
         EXPECT_NE(l.x1, gapX);
+    }
+}
+
+TEST_F(CurvesTest, TotalStepCurveIsTheBoxStepPlusTheFilterStepAtEachTime)
+{
+    for (int system : {1, 2, 3}) {
+        Design(system, "st");
+        timeScale = 2;
+        const std::vector<DrawCall> lines = RecordLines(StepPlot);
+        ASSERT_EQ(lines.size(), 999u);
+        // The filter polynomials (numerator degree 2, denominator 3) stay loaded.
+        EXPECT_EQ(NUO, 2) << "system " << system;
+        EXPECT_EQ(DEO, 3) << "system " << system;
+        // Every point as the step readout takes it: both transforms afresh at its time.
+        float t = 0;
+        for (std::size_t i = 666; i < lines.size(); ++i) {
+            t = static_cast<float>(t + 0.05);
+            ASSERT_EQ(lines[i].y, -TotalStepResponsePlot2(t) * 140 / 2 + 190)
+                << "system " << system << " t " << t;
+        }
     }
 }
 
