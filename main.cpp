@@ -1,5 +1,5 @@
 #include "platform/Application.h"
-#include "shell/Startup.h"
+#include "shell/app/Startup.h"
 
 int main(int argc, char** argv)
 {

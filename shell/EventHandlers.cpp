@@ -2,9 +2,6 @@
 
 #include "platform/Controls.h"
 #include "platform/Windows.h"
-#include "shell/AppCommands.h"
-#include "shell/ControlDispatch.h"
-#include "shell/WindowDispatch.h"
 
 #include <array>
 
@@ -42,7 +39,14 @@ constexpr std::array kApplicationEvents{
     EventTypeSpec{EventClass::Command, EventKind::CommandProcess},
 };
 
+EventRoutes gRoutes;
+
 } // namespace
+
+void SetEventRoutes(const EventRoutes& routes)
+{
+    gRoutes = routes;
+}
 
 OSStatus InstallControlHandler(ControlNumber n)
 {
@@ -65,17 +69,17 @@ OSStatus InstallApplicationHandler()
 // The user data is the control's or the window's number, which alone decides the route.
 OSStatus ControlHitHandler(const EventRecord& event, std::int32_t userData)
 {
-    return RouteControlEvent(event, userData);
+    return gRoutes.control ? gRoutes.control(event, userData) : eventNotHandledErr;
 }
 
 OSStatus WindowEventHandler(const EventRecord& event, std::int32_t userData)
 {
-    return RouteWindowEvent(event, userData);
+    return gRoutes.window ? gRoutes.window(event, userData) : eventNotHandledErr;
 }
 
 OSStatus ApplicationEventHandler(const EventRecord& event, std::int32_t)
 {
-    return DoMenuCommand(event.command);
+    return gRoutes.command ? gRoutes.command(event.command) : eventNotHandledErr;
 }
 
 } // namespace orvanta

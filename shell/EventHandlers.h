@@ -8,6 +8,15 @@
 
 namespace orvanta {
 
+// Where the three handlers send what they receive: the program's top layer, which reaches every
+// window and command, sets these once at start-up. Until then nothing is handled.
+struct EventRoutes {
+    OSStatus (*control)(const EventRecord& event, ControlNumber control) = nullptr;
+    OSStatus (*window)(const EventRecord& event, WindowNumber window) = nullptr;
+    OSStatus (*command)(const HICommand& command) = nullptr;
+};
+void SetEventRoutes(const EventRoutes& routes);
+
 // Installs ControlHitHandler on control n of the current output window (hit, hit test, draw,
 // pointer entry and exit), with a tracking area over the whole control; user data n.
 OSStatus InstallControlHandler(ControlNumber n);

@@ -9,7 +9,7 @@
 #include "platform/QtText.h"
 #include "platform/TestSeams.h"
 #include "platform/Windows.h"
-#include "shell/Startup.h"
+#include "shell/app/Startup.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "graphs/DrawingState.h"
 #include "model/DesignRecords.h"
 #include "platform/TestSeams.h"
-#include "shell/Startup.h"
+#include "shell/app/Startup.h"
 
 #include <QTemporaryDir>
 

@@ -1,4 +1,4 @@
-#include "shell/Startup.h"
+#include "shell/app/Startup.h"
 
 #include "graphs/DrawingState.h"
 #include "graphs/ResponsePlot.h"
@@ -21,6 +21,9 @@
 #include "shell/InterfaceState.h"
 #include "shell/PopMenu.h"
 #include "shell/Prefs.h"
+#include "shell/app/AppCommands.h"
+#include "shell/app/ControlDispatch.h"
+#include "shell/app/WindowDispatch.h"
 
 namespace orvanta {
 
@@ -90,6 +93,7 @@ void StartUp(int& argc, char** argv)
     NSApplicationLoad();
     LoadPrefs();
     BuildPopMenu();
+    SetEventRoutes({RouteControlEvent, RouteWindowEvent, DoMenuCommand});
     InstallApplicationHandler();
     ConnectModelAlertHook();
     InitMenu11();

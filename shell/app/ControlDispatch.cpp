@@ -1,4 +1,4 @@
-#include "shell/ControlDispatch.h"
+#include "shell/app/ControlDispatch.h"
 
 #include "graphs/ResponsePlot.h"
 #include "model/EnclosureDesign.h"

@@ -1,4 +1,4 @@
-#include "shell/WindowDispatch.h"
+#include "shell/app/WindowDispatch.h"
 
 #include "graphs/ResponsePlot.h"
 #include "model/ResponseKind.h"
@@ -13,7 +13,7 @@
 #include "shell/Prefs.h"
 #include "shell/ResponseFields.h"
 #include "shell/ResponseWnd.h"
-#include "shell/Startup.h"
+#include "shell/app/Startup.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "shell/AppCommands.h"
+#include "shell/app/AppCommands.h"
 
 #include "graphs/ResponsePlot.h"
 #include "model/DocumentState.h"
@@ -6,7 +6,7 @@
 #include "model/ResponseView.h"
 #include "platform/Menus.h"
 #include "shell/InitMenu.h"
-#include "shell/Startup.h"
+#include "shell/app/Startup.h"
 
 #include <array>
 
