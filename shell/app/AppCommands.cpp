@@ -1,5 +1,6 @@
 #include "shell/app/AppCommands.h"
 
+#include "documents/SavePrompts.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DocumentState.h"
 #include "model/ResponseKind.h"

@@ -128,16 +128,4 @@ void CarbonTimerActionShowResponse(TimerRef, std::int32_t)
         ReDispResposeWnd();
 }
 
-// fromMenu asks for "QuitSndl" to the driver database, which waits for the message link.
-void QuitMenuSelect(int)
-{
-    if (RespWndRef) {
-        RespWndBounds = GetWindowBounds(RespWndRef, WindowRegion::Content);
-        if (s_Resp == PString("sys"))
-            RespWndBounds.bottom = static_cast<std::int16_t>(RespWndBounds.top + 690);
-    }
-    SavePrefs();
-    ExitProcess(0);
-}
-
 } // namespace orvanta

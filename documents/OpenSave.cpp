@@ -1,0 +1,7 @@
+#include "documents/OpenSave.h"
+
+namespace orvanta {
+
+void OpenDocmFile() {}
+
+} // namespace orvanta
