@@ -79,8 +79,14 @@ OSStatus OpenURL(std::string_view url)
     platform::Hooks& hooks = platform::hooks();
     hooks.openedUrls.push_back(parsed.toString().toStdString());
     if (hooks.recordUrlsOnly)
-        return noErr;
+        return hooks.openUrlResult.value_or(true) ? noErr : kNoApplicationErr;
     return QDesktopServices::openUrl(parsed) ? noErr : kNoApplicationErr;
+}
+
+OSStatus OpenDocument(std::string_view path)
+{
+    const QUrl url = QUrl::fromLocalFile(QString::fromUtf8(path.data(), qsizetype(path.size())));
+    return OpenURL(url.toString(QUrl::FullyEncoded).toStdString());
 }
 
 } // namespace orvanta

@@ -27,4 +27,7 @@ void ExitProcess(int status);
 // https: and mailto: addresses, and never through a shell. paramErr for anything else.
 OSStatus OpenURL(std::string_view url);
 
+// Opens a local file with the desktop's application for it, as OpenURL does.
+OSStatus OpenDocument(std::string_view path);
+
 } // namespace orvanta

@@ -271,6 +271,9 @@ struct Hooks {
     std::function<void(int)> exitHook;
     std::function<int(const PromptRequest&)> promptAnswerer;
     std::vector<PromptRequest> prompts;
+    std::optional<unsigned> linkOwnUid;
+    std::optional<bool> reachable;
+    std::optional<bool> openUrlResult;
 };
 Hooks& hooks();
 

@@ -1,6 +1,8 @@
 #include "shell/app/AppCommands.h"
 
 #include "documents/SavePrompts.h"
+#include "documents/UpdateCheck.h"
+#include "documents/link/MessageSending.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DocumentState.h"
 #include "model/ResponseKind.h"
@@ -75,6 +77,28 @@ OSStatus ViewCommand(int item)
     return noErr;
 }
 
+OSStatus ApplicationMenuCommand(int item)
+{
+    if (item != 2)
+        return eventNotHandledErr;
+    MenuDisable();
+    InitUpdateFlag();
+    CheckByMenuFlag = 1;
+    CheckForVersion();
+    return noErr;
+}
+
+OSStatus MiscCommand(int item)
+{
+    if (item != 3)
+        return eventNotHandledErr;
+    if (DirtyFlag != 0)
+        NavAskWind(2);
+    else
+        ChangeToSpeakerSelect();
+    return noErr;
+}
+
 } // namespace
 
 OSStatus DoMenuCommand(const HICommand& command)
@@ -82,12 +106,16 @@ OSStatus DoMenuCommand(const HICommand& command)
     if (command.commandID == CommandID::Quit)
         return QuitCommand();
     switch (command.menuID) {
+    case kApplicationMenuCommandID:
+        return ApplicationMenuCommand(command.menuItem);
     case kEditMenu:
         return noErr;
     case kResponseMenu:
         return ResponseCommand(command.menuItem);
     case kViewMenu:
         return ViewCommand(command.menuItem);
+    case kMiscMenu:
+        return MiscCommand(command.menuItem);
     default:
         // The application menu's windows, the File, Vent, Misc. and Help commands open windows,
         // documents and links that do not exist yet.

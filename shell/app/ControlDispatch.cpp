@@ -1,6 +1,10 @@
 #include "shell/app/ControlDispatch.h"
 
+#include "documents/SavePrompts.h"
+#include "documents/UpdateCheck.h"
+#include "documents/link/MessageSending.h"
 #include "graphs/ResponsePlot.h"
+#include "model/DocumentState.h"
 #include "model/EnclosureDesign.h"
 #include "model/FilterDesign.h"
 #include "model/FilterFunc.h"
@@ -10,10 +14,12 @@
 #include "platform/Bundle.h"
 #include "platform/Controls.h"
 #include "platform/Menus.h"
+#include "platform/Timers.h"
 #include "platform/WindowUtilities.h"
 #include "shell/CalcEntry.h"
 #include "shell/InterfaceState.h"
 #include "shell/PopMenu.h"
+#include "shell/Prefs.h"
 #include "shell/ResponseFields.h"
 #include "shell/ResponseWnd.h"
 
@@ -105,11 +111,35 @@ void NyquistArrowClicked(int step)
     SetControlValue(264, CursorPosi);
 }
 
+void SpeakerSelectClicked()
+{
+    if (DirtyFlag != 0)
+        NavAskWind(2);
+    else
+        ChangeToSpeakerSelect();
+}
+
+// Only the verified archive is opened, with the desktop's application for it, and the program
+// quits only when that worked; nothing downloaded is ever run by the program itself.
+void LaunchInstallerAndQuit()
+{
+    if (LSLaunchURLInDownloadsFolder(downFileZip) != noErr) {
+        SysBeep(1);
+        return;
+    }
+    CloseWindows();
+    DelayMilliseconds(1000);
+    QuitMenuSelect(1);
+}
+
 OSStatus RouteHit(ControlNumber n)
 {
     switch (n) {
     case 203:
         TabClicked();
+        break;
+    case 202:
+        SpeakerSelectClicked();
         break;
     case 205:
         break;
@@ -159,6 +189,20 @@ OSStatus RouteHit(ControlNumber n)
         break;
     case 266:
         NyquistArrowClicked(-1);
+        break;
+    case 601:
+    case 603:
+    case 604:
+        CheckForUpdateWndOkButton();
+        break;
+    case 602:
+        CheckForUpdateWndDownloadButton();
+        break;
+    case 605:
+        LaunchInstallerAndQuit();
+        break;
+    case 608:
+        UpdateForCheck = Value(608);
         break;
     default:
         return eventNotHandledErr;

@@ -1,5 +1,8 @@
 #include "shell/app/Startup.h"
 
+#include "documents/LinkMessages.h"
+#include "documents/UpdateCheck.h"
+#include "documents/link/MessageSending.h"
 #include "graphs/DrawingState.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DesignRecords.h"
@@ -11,6 +14,7 @@
 #include "model/StepPolynomials.h"
 #include "model/VentDesign.h"
 #include "platform/Application.h"
+#include "platform/LinkBus.h"
 #include "platform/Timers.h"
 #include "platform/Windows.h"
 #include "shell/Alerts.h"
@@ -52,6 +56,7 @@ void SetStartValues()
     RePosiFlag = 0;
     VentOkFlag = 0;
     s_Masg = "null";
+    s_MasgMenu = PString();
 }
 
 void SetDocumentStartValues()
@@ -77,12 +82,21 @@ void OpenFirstDesign()
     ReDispResposeWnd();
 }
 
+// The program's own messages from the siblings; the name is taken last, once everything that
+// acts on a message is in place.
+void InstallAEHandlers()
+{
+    setLinkTextHook(DoAppleEvent);
+    registerLinkService(kOrvnClass);
+}
+
 } // namespace
 
 void StartUp(int& argc, char** argv)
 {
     InitPlatformLayer(argc, argv);
     QDSwapTextFlags(7);
+    SetUpdateCheckStartValues();
     JPManualName = CFString();
     SetPhysicalConstants();
     SetStartValues();
@@ -92,6 +106,7 @@ void StartUp(int& argc, char** argv)
     LoadTestDriver();
     NSApplicationLoad();
     LoadPrefs();
+    SndAppleEvent(kSndlClass, "BootedSndlFromOrvn", "Sindrel");
     BuildPopMenu();
     SetEventRoutes({RouteControlEvent, RouteWindowEvent, DoMenuCommand});
     InstallApplicationHandler();
@@ -99,6 +114,7 @@ void StartUp(int& argc, char** argv)
     InitMenu11();
     InitItemBoxParameters();
     InstallCarbonTimerSelfOpen(1.2, 0);
+    InstallAEHandlers();
 }
 
 TimerRef InstallCarbonTimerSelfOpen(double delay, double interval)

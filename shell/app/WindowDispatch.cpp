@@ -1,5 +1,6 @@
 #include "shell/app/WindowDispatch.h"
 
+#include "documents/UpdateCheck.h"
 #include "graphs/ResponsePlot.h"
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
@@ -211,12 +212,26 @@ OSStatus ResponseWindowRoute(const EventRecord& event)
     return eventNotHandledErr;
 }
 
+OSStatus UpdateWindowKey(const EventRecord& event)
+{
+    if (event.eventClass != EventClass::Keyboard || event.kind != EventKind::RawKeyDown ||
+        (event.charCode != CharCode::Return && event.charCode != CharCode::Enter))
+        return eventNotHandledErr;
+    if (checkUpdateBtn == 601 || checkUpdateBtn == 604)
+        CheckForUpdateWndOkButton();
+    else if (checkUpdateBtn == 602)
+        CheckForUpdateWndDownloadButton();
+    return noErr;
+}
+
 } // namespace
 
 OSStatus RouteWindowEvent(const EventRecord& event, WindowNumber window)
 {
     if (window == ResponseWindow)
         return ResponseWindowRoute(event);
+    if (window == UpdateWindow)
+        return UpdateWindowKey(event);
     return eventNotHandledErr;
 }
 

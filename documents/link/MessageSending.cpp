@@ -1,0 +1,41 @@
+#include "documents/link/MessageSending.h"
+
+#include "graphs/SharedShellState.h"
+#include "model/DocumentState.h"
+#include "platform/Bundle.h"
+#include "platform/LinkBus.h"
+#include "platform/SiblingLaunch.h"
+#include "platform/Windows.h"
+#include "shell/InitMenu.h"
+
+namespace orvanta {
+
+void SndAppleEvent(FourCC classCode, const PString& text, const PString& processName)
+{
+    SendAppleEventToProcess(classCode, kTextEventID, text, processName);
+}
+
+OSStatus LaunchAppX(FourCC creator, const PString& applicationName)
+{
+    return launchSibling(creator, applicationName, creator == kPlmrCreator ? kPlvoClass : creator);
+}
+
+void ChangeToSpeakerSelect()
+{
+    CloseWindow(ResponseWindow);
+    CloseWindow(SystemSelectWindow);
+    FileOpenFlag = 0;
+    DirtyFlag = 0;
+    SaveAsFlag = 0;
+    GPrintScale = 100;
+    MenuDisable();
+    SetThemeCursor(ThemeCursor::Arrow);
+    // With the database gone for good nothing would ever bring the menus back: leave them usable.
+    if (LaunchAppX(kSndlClass, "Sindrel.app") != noErr) {
+        MenuAfterCloseWnd();
+        return;
+    }
+    SndAppleEvent(kSndlClass, "ShowSndl", "Sindrel");
+}
+
+} // namespace orvanta
