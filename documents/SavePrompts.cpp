@@ -1,9 +1,11 @@
 #include "documents/SavePrompts.h"
 
+#include "documents/link/MessageSending.h"
 #include "graphs/SharedShellState.h"
 #include "model/ResponseKind.h"
 #include "platform/Application.h"
 #include "platform/Windows.h"
+#include "shell/AppLinkState.h"
 #include "shell/InterfaceState.h"
 #include "shell/Prefs.h"
 
@@ -27,8 +29,10 @@ void CloseWindows()
         CloseWindow(n);
 }
 
-void QuitMenuSelect(int)
+void QuitMenuSelect(int fromMenu)
 {
+    if (fromMenu == 1 && NavAskSDFlag == 0)
+        SndAppleEvent(kSndlClass, "QuitSndl", "Sindrel");
     if (RespWndRef) {
         RespWndBounds = GetWindowBounds(RespWndRef, WindowRegion::Content);
         if (s_Resp == PString("sys"))

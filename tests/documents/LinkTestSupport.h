@@ -1,0 +1,166 @@
+#pragma once
+
+// The message link under test: a session bus of the test program's own, so that parallel test
+// programs never see each other's messages, and fake siblings on their own connections that
+// record every text they receive.
+
+#include "documents/link/MessageSending.h"
+#include "platform/LinkBus.h"
+#include "platform/PrefsStore.h"
+#include "tests/shell/ShellStart.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace orvanta::testing {
+
+class PrivateSessionBus : public ::testing::Environment {
+  public:
+    void SetUp() override
+    {
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        char program[] = "dbus-daemon";
+        char session[] = "--session";
+        char nofork[] = "--nofork";
+        char print[] = "--print-address=1";
+        char* argv[] = {program, session, nofork, print, nullptr};
+        ASSERT_EQ(posix_spawnp(&pid_, program, &actions, nullptr, argv, environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        std::string address;
+        char c = 0;
+        while (read(out[0], &c, 1) == 1 && c != '\n')
+            address.push_back(c);
+        close(out[0]);
+        ASSERT_FALSE(address.empty());
+        setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+    }
+
+    void TearDown() override
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+  private:
+    pid_t pid_ = 0;
+};
+
+inline const ::testing::Environment* const kPrivateBus =
+    ::testing::AddGlobalTestEnvironment(new PrivateSessionBus);
+
+// A sibling program: owns orvanta.link.<code> and records each Text it receives.
+class FakeSibling : public QDBusVirtualObject {
+  public:
+    explicit FakeSibling(const std::string& code)
+        : name_(QStringLiteral("orvanta.link.") + QString::fromStdString(code)),
+          bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name_))
+    {
+        bus_.registerVirtualObject(QStringLiteral("/orvanta/link"), this);
+        owned_ = bus_.registerService(name_);
+    }
+    ~FakeSibling() override
+    {
+        bus_.unregisterObject(QStringLiteral("/orvanta/link"));
+        bus_.unregisterService(name_);
+        QDBusConnection::disconnectFromBus(name_);
+    }
+
+    bool owned() const { return owned_; }
+    QDBusConnection& bus() { return bus_; }
+
+    // Every text received so far, once the messages sent before this call have arrived.
+    std::vector<std::string> texts()
+    {
+        const std::string marker = "--marker--";
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(name_, QStringLiteral("/orvanta/link"),
+                                           QStringLiteral("orvanta.link.Messages"), QStringLiteral("Text"));
+        call << QString::fromStdString(marker);
+        QDBusConnection::sessionBus().send(call);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !texts_.empty() && texts_.back() == marker; }, 5000));
+        texts_.pop_back();
+        return texts_;
+    }
+
+    // Sends a Text to our program as this sibling and waits for its answer.
+    QDBusMessage sendToOrvanta(const QString& text)
+    {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("orvanta.link.Orvn"), QStringLiteral("/orvanta/link"),
+            QStringLiteral("orvanta.link.Messages"), QStringLiteral("Text"));
+        call << text;
+        return bus_.call(call, QDBus::BlockWithGui, 5000);
+    }
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.member() != QLatin1String("Text") || message.arguments().size() != 1)
+            return false;
+        texts_.push_back(message.arguments().at(0).toString().toStdString());
+        if (!message.isReplyRequired())
+            return true;
+        connection.send(message.createReply());
+        return true;
+    }
+
+  private:
+    QString name_;
+    QDBusConnection bus_;
+    bool owned_ = false;
+    std::vector<std::string> texts_;
+};
+
+// The program started in the test process with the driver database running beside it.
+class LinkTest : public ShellTest {
+  protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(database.owned());
+    }
+
+    // Sets platform settings before the start, as a user's configuration file would hold them.
+    void SetSetting(const QString& key, const QVariant& value)
+    {
+        QSettings(PrefsFilePath(), QSettings::IniFormat).setValue(key, value);
+        CFPrefsAppSynchronize();
+    }
+
+    FakeSibling database{"Sndl"};
+};
+
+// A driver-parameter message: every field followed by two blanks.
+inline std::string ParameterMessage(const std::vector<std::string>& fields)
+{
+    std::string text;
+    for (const std::string& field : fields)
+        text += field + "  ";
+    return text;
+}
+
+} // namespace orvanta::testing
