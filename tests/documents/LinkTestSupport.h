@@ -90,6 +90,12 @@ class FakeSibling : public QDBusVirtualObject {
     }
 
     bool owned() const { return owned_; }
+    // The sibling quits: its name has no owner any more.
+    void leave()
+    {
+        bus_.unregisterService(name_);
+        owned_ = false;
+    }
     QDBusConnection& bus() { return bus_; }
 
     // Every text received so far, once the messages sent before this call have arrived.
