@@ -244,6 +244,10 @@ TEST_F(UpdateCheckTest, MenuCheckShowsWhatTheServerSaid)
         EXPECT_EQ(Has(602), c.defaultButton == 602);
         EXPECT_EQ(Has(603), c.defaultButton == 602);
         EXPECT_FALSE(seam::menu(kResponseMenu)->enabled);
+        // The check box is the launch preference.
+        const std::int32_t launchCheck = UpdateForCheck;
+        QTest::mouseClick(seam::control(UpdateWindow, 608), Qt::LeftButton);
+        EXPECT_EQ(UpdateForCheck, 1 - launchCheck);
         // OK, Return or "Don't Download" give the menus back.
         if (c.defaultButton == 602)
             QTest::mouseClick(seam::control(UpdateWindow, 603), Qt::LeftButton);
