@@ -63,13 +63,13 @@ class LinkObject : public QObject, protected QDBusContext {
   public slots:
     Q_SCRIPTABLE void Text(const QString& text)
     {
-        if (callerIsOurUser() && linkHooks().text)
+        if (acceptCall() && linkHooks().text)
             linkHooks().text(macRomanText(text));
     }
 
     Q_SCRIPTABLE void OpenDocuments(const QStringList& paths)
     {
-        if (!callerIsOurUser() || !linkHooks().openDocuments)
+        if (!acceptCall() || !linkHooks().openDocuments)
             return;
         std::vector<std::string> list;
         for (const QString& path : paths)
@@ -78,10 +78,20 @@ class LinkObject : public QObject, protected QDBusContext {
     }
 
   private:
-    bool callerIsOurUser() const
+    // Answers success at once, so that a caller never waits on what the message starts (a quit
+    // among them), and says whether to act on the call.
+    bool acceptCall()
     {
         if (!calledFromDBus())
             return false;
+        const bool ours = callerIsOurUser();
+        setDelayedReply(true);
+        connection().send(message().createReply());
+        return ours;
+    }
+
+    bool callerIsOurUser() const
+    {
         QDBusConnectionInterface* bus = connection().interface();
         if (!bus)
             return false;

@@ -15,7 +15,9 @@
 #include "shell/InterfaceState.h"
 #include "shell/Prefs.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <functional>
@@ -331,20 +333,50 @@ TEST_F(LinkMessagesTest, EveryTextOfTheVocabularyWithAndWithoutUnsavedChanges)
     }
 }
 
-TEST_F(LinkMessagesTest, DbusSendFromTheSameUserReachesTheProgram)
+// The reply is asked for, so that the caller is still there when its user id is checked; it
+// comes before the quit.
+int DbusSend(const char* text)
 {
-    StartLinked(true);
-    // The reply is asked for, so that the caller is still there when its user id is checked.
     QProcess send;
     send.start(QStringLiteral("dbus-send"),
                {QStringLiteral("--session"), QStringLiteral("--print-reply"),
                 QStringLiteral("--type=method_call"), QStringLiteral("--dest=orvanta.link.Orvn"),
                 QStringLiteral("/orvanta/link"), QStringLiteral("orvanta.link.Messages.Text"),
-                QStringLiteral("string:YesBootedSndl")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return send.state() == QProcess::NotRunning; }, 5000));
-    ASSERT_EQ(send.exitCode(), 0) << send.readAllStandardError().toStdString();
+                QStringLiteral("string:") + QLatin1String(text)});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return send.state() == QProcess::NotRunning; }, 5000));
+    EXPECT_EQ(send.readAllStandardError().toStdString(), "");
+    return send.exitCode();
+}
+
+TEST_F(LinkMessagesTest, DbusSendFromTheSameUserReachesTheProgram)
+{
+    StartLinked(true);
+    EXPECT_EQ(DbusSend("YesBootedSndl"), 0);
     EXPECT_EQ(s_MasgMenu, PString("BootOrvn"));
     EXPECT_EQ(DatabaseTexts(), Texts{"HideSndl"});
+    EXPECT_EQ(DbusSend("QuitOrvn"), 0);
+    EXPECT_EQ(exitStatus, 0);
+}
+
+// The program itself in a process of its own: "QuitOrvn" ends it after the answer, with the
+// preferences saved.
+TEST(LinkProcessTest, QuitOrvnFromDbusSendEndsTheProgram)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/../orvanta"), {});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return linkNameHasOwner(kOrvnClass); }, 10000));
+    EXPECT_EQ(DbusSend("QuitOrvn"), 0);
+    ASSERT_TRUE(program.waitForFinished(5000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(config.path() + QStringLiteral("/Orvanta/Orvanta.conf")));
 }
 
 TEST_F(LinkMessagesTest, CallersOfAnotherUserAreIgnored)
