@@ -197,6 +197,8 @@ std::vector<Input> FilterRejections()
         {"R2ThousandTimesR1", {{255, "100"}, {256, "100000"}}},
         // Passes as typed, but stored as whole ohms it is R1 = R2 = 1: no peak.
         {"R1BelowOneOhmRoundsToNoPeak", {{255, "0.4"}, {256, "1"}}},
+        // Its rounding to 0.001 uF would overflow; the filter itself would be finite.
+        {"CapacitorTooLargeToRound", {{254, "1e306"}}},
     };
     std::vector<Input> cases;
     for (const int system : {1, 2, 3}) {
