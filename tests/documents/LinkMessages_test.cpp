@@ -373,7 +373,7 @@ TEST(LinkProcessTest, QuitOrvnFromDbusSendEndsTheProgram)
     ASSERT_TRUE(program.waitForStarted(5000));
     ASSERT_TRUE(QTest::qWaitFor([] { return linkNameHasOwner(kOrvnClass); }, 10000));
     EXPECT_EQ(DbusSend("QuitOrvn"), 0);
-    ASSERT_TRUE(program.waitForFinished(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 5000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(QFile::exists(config.path() + QStringLiteral("/Orvanta/Orvanta.conf")));
