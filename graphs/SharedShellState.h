@@ -25,6 +25,5 @@ inline constexpr MenuID kHelpMenu = 50;
 // Content bounds of window 4 (top, left, bottom, right): its origin opens the next window.
 inline Rect RespWndBounds;
 inline std::int32_t PrintParamCheck = 0; // driver-parameter block on printed pages
-inline std::int32_t GPrintScale = 100;    // print scale in percent; every new design starts at 100
 
 } // namespace orvanta

@@ -1,6 +1,5 @@
 #include "documents/link/MessageSending.h"
 
-#include "graphs/SharedShellState.h"
 #include "model/DocumentState.h"
 #include "platform/Bundle.h"
 #include "platform/LinkBus.h"

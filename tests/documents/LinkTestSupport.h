@@ -9,6 +9,7 @@
 #include "platform/PrefsStore.h"
 #include "tests/shell/ShellStart.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -112,14 +113,17 @@ class FakeSibling : public QDBusVirtualObject {
         return texts_;
     }
 
-    // Sends a Text to our program as this sibling and waits for its answer.
+    // Sends a Text to our program as this sibling, waits for its answer and lets the program act
+    // on it.
     QDBusMessage sendToOrvanta(const QString& text)
     {
         QDBusMessage call = QDBusMessage::createMethodCall(
             QStringLiteral("orvanta.link.Orvn"), QStringLiteral("/orvanta/link"),
             QStringLiteral("orvanta.link.Messages"), QStringLiteral("Text"));
         call << text;
-        return bus_.call(call, QDBus::BlockWithGui, 5000);
+        const QDBusMessage reply = bus_.call(call, QDBus::BlockWithGui, 5000);
+        QCoreApplication::processEvents();
+        return reply;
     }
 
     QString introspect(const QString&) const override { return {}; }
