@@ -8,9 +8,12 @@
 
 #include "../support/ProgramDriver.h"
 
+#include "graphs/ResponsePlot.h"
 #include "model/SystemType.h"
 #include "platform/Menus.h"
 #include "shell/InitMenu.h"
+#include "shell/ResponseFields.h"
+#include "shell/ResponseWnd.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -105,7 +108,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SysSelBtnNum = 1 + data[1] % 3;
     if (!OpenResponseWindow())
         Fail("the response window did not open");
+    // The closed box's other alignment, as the "Box Alignment" button would choose it, shown and
+    // drawn once, so that the design is the one the fields show.
     CBBoxAlin = 1 + data[2] % 2;
+    ShowCBBoxAlignEditField();
+    ValueDisp();
+    ReDispResposeWnd();
     const WindowNumber window = OpenPlace(data[0] % 5);
     if (!seam::window(window))
         return 0; // that place does not exist in this state
