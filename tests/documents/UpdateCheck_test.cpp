@@ -16,7 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <map>
 #include <string>
@@ -148,6 +151,18 @@ class UpdateCheckTest : public LinkTest {
         return std::string(ButtonTextString(n).bytes());
     }
 
+    // A picture of window 13 to look at.
+    static void SaveGrab(std::string name)
+    {
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+            '_');
+        const QString folder = QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/documents");
+        QDir().mkpath(folder);
+        EXPECT_TRUE(
+            seam::window(UpdateWindow)->grab().save(folder + "/" + QString::fromStdString(name) + ".png"));
+    }
+
     static void PressReturn()
     {
         seam::sendWindowEvent(UpdateWindow, seam::keyEvent(EventKind::RawKeyDown, CharCode::Return));
@@ -239,6 +254,7 @@ TEST_F(UpdateCheckTest, MenuCheckShowsWhatTheServerSaid)
         CheckFromMenu();
         EXPECT_EQ(Text(606), c.headline);
         EXPECT_EQ(Text(607), c.line);
+        SaveGrab(std::string("update_") + c.name);
         EXPECT_EQ(checkUpdateBtn, c.defaultButton);
         EXPECT_EQ(Has(601), c.defaultButton == 601);
         EXPECT_EQ(Has(602), c.defaultButton == 602);
@@ -327,6 +343,7 @@ TEST_F(UpdateCheckTest, VerifiedDownloadOpensTheArchiveAndQuits)
         10000));
 
     EXPECT_EQ(Text(606), "Download is Successful.");
+    SaveGrab("update_downloaded");
     EXPECT_EQ(Text(607), "Download file is in the downloads folder.");
     EXPECT_FALSE(Has(602));
     EXPECT_FALSE(Has(603));
