@@ -15,6 +15,7 @@
 #include "shell/InterfaceState.h"
 #include "shell/Prefs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -369,9 +370,19 @@ TEST(LinkProcessTest, QuitOrvnFromDbusSendEndsTheProgram)
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/../orvanta"), {});
+    // The program is built beside the test output folder, which may not exist yet.
+    program.start(QDir::cleanPath(QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/../orvanta")), {});
     ASSERT_TRUE(program.waitForStarted(5000));
-    ASSERT_TRUE(QTest::qWaitFor([] { return linkNameHasOwner(kOrvnClass); }, 10000));
+    // Earlier tests of this program may have taken the name for the program in this process.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString name = QStringLiteral("orvanta.link.Orvn");
+    bus.unregisterService(name);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QString owner = bus.interface()->serviceOwner(name).value();
+            return !owner.isEmpty() && owner != bus.baseService();
+        },
+        10000));
     EXPECT_EQ(DbusSend("QuitOrvn"), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 5000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);

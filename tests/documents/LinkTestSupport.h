@@ -21,13 +21,11 @@
 
 #include <csignal>
 #include <cstdio>
-#include <spawn.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace orvanta::testing {
 
@@ -37,17 +35,16 @@ class PrivateSessionBus : public ::testing::Environment {
     {
         int out[2];
         ASSERT_EQ(pipe(out), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        char program[] = "dbus-daemon";
-        char session[] = "--session";
-        char nofork[] = "--nofork";
-        char print[] = "--print-address=1";
-        char* argv[] = {program, session, nofork, print, nullptr};
-        ASSERT_EQ(posix_spawnp(&pid_, program, &actions, nullptr, argv, environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        pid_ = fork();
+        ASSERT_GE(pid_, 0);
+        if (pid_ == 0) {
+            // The bus ends with the test program, even when that one crashes.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            dup2(out[1], 1);
+            close(out[0]);
+            execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--print-address=1", nullptr);
+            _exit(127);
+        }
         close(out[1]);
         std::string address;
         char c = 0;
