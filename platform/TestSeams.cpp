@@ -82,6 +82,17 @@ std::vector<PromptRequest> prompts()
     return hooks().prompts;
 }
 
+void setFileDialogAnswerer(
+    std::function<std::optional<std::string>(const NavDialogCreationOptions&)> answerer)
+{
+    hooks().fileDialogAnswerer = std::move(answerer);
+}
+
+std::vector<NavDialogCreationOptions> fileDialogs()
+{
+    return hooks().fileDialogs;
+}
+
 std::vector<MenuID> menuBar()
 {
     return menuBarOrder();
