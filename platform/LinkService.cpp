@@ -1,5 +1,6 @@
 #include "platform/LinkService.h"
 
+#include "platform/PlatformInternal.h"
 #include "platform/QtText.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -31,6 +33,7 @@ struct Installed {
 };
 
 struct LinkState {
+    std::vector<std::string> launchArguments; // after the program's name
     std::map<std::pair<FourCC, FourCC>, Installed> handlers;
     std::vector<AppleEvent> waiting; // arrived before their handler
     bool launchDocumentsTaken = false;
@@ -42,6 +45,23 @@ LinkState& state()
     static LinkState s;
     return s;
 }
+
+} // namespace
+
+void platform::setLaunchArguments(int argc, char** argv)
+{
+    state().launchArguments.assign(argv + std::min(argc, 1), argv + argc);
+}
+
+void platform::resetLinkService()
+{
+    LinkState& s = state();
+    s.handlers.clear();
+    s.waiting.clear();
+    s.launchDocumentsTaken = false;
+}
+
+namespace {
 
 void deliver(const AppleEvent& event)
 {
@@ -57,10 +77,9 @@ void deliver(const AppleEvent& event)
 std::vector<std::string> launchDocuments()
 {
     std::vector<std::string> paths;
-    const QStringList arguments = QCoreApplication::arguments();
     bool optionsEnd = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
+    for (const std::string& given : state().launchArguments) {
+        const QString argument = QString::fromLocal8Bit(given.c_str());
         if (!optionsEnd && argument == QLatin1String("--")) {
             optionsEnd = true;
             continue;

@@ -278,6 +278,10 @@ struct Hooks {
 Hooks& hooks();
 
 void resetTimers();
+
+// The arguments a launch was given; its documents are those that are not options.
+void setLaunchArguments(int argc, char** argv);
+void resetLinkService();
 int firePendingTimers();
 int pendingTimerCount();
 

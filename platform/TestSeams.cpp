@@ -36,6 +36,7 @@ void reset()
     registry.positionMethod = 0;
     registry.activationOrder.clear();
     resetTimers();
+    resetLinkService();
     resetMenus();
     resetCursor();
     events::clearApplicationHandler();
