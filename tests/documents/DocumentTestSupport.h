@@ -66,7 +66,7 @@ inline void Patch(std::string& record, std::size_t offset, const std::string& by
 }
 
 class DocumentTest : public ShellTest {
-  protected:
+  public:
     void SetUp() override
     {
         ShellTest::SetUp();
@@ -159,6 +159,8 @@ class DocumentTest : public ShellTest {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes.data(), qint64(bytes.size()));
     }
+
+    bool Exited() const { return exitStatus == 0; }
 
     static std::string Title()
     {
