@@ -1,0 +1,111 @@
+#include "tests/documents/DocumentTestSupport.h"
+#include "tests/platform/PlatformTestMain.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <cstdlib>
+
+namespace orvanta::testing {
+namespace {
+
+// A session bus of this test's own, so that no other test program owns the program's name.
+class PrivateBus : public ::testing::Environment {
+  public:
+    void SetUp() override
+    {
+        daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                     QStringLiteral("--print-address=1")});
+        ASSERT_TRUE(daemon.waitForStarted());
+        QByteArray address;
+        while (!address.contains('\n') && daemon.waitForReadyRead(5000))
+            address += daemon.readAllStandardOutput();
+        address = address.trimmed();
+        ASSERT_FALSE(address.isEmpty());
+        setenv("DBUS_SESSION_BUS_ADDRESS", address.constData(), 1);
+    }
+
+    void TearDown() override
+    {
+        daemon.terminate();
+        daemon.waitForFinished();
+    }
+
+    QProcess daemon;
+};
+
+const ::testing::Environment* const kBus = ::testing::AddGlobalTestEnvironment(new PrivateBus);
+
+class HandoverTest : public DocumentTest {
+  public:
+    // The program as the desktop starts it a second time, with these documents.
+    static int SecondLaunch(const QStringList& documents)
+    {
+        return Run(QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/../orvanta"), documents);
+    }
+
+    // Runs a program to its end while this instance goes on serving the bus; its exit status.
+    static int Run(const QString& program, const QStringList& arguments)
+    {
+        QProcess launch;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        launch.setProcessEnvironment(environment);
+        launch.start(program, arguments);
+        if (!launch.waitForStarted())
+            return -1;
+        // This instance answers from its event loop, here.
+        QElapsedTimer clock;
+        clock.start();
+        while (launch.state() != QProcess::NotRunning && clock.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            launch.waitForFinished(20);
+        }
+        if (launch.state() != QProcess::NotRunning) {
+            launch.kill();
+            launch.waitForFinished();
+            return -2;
+        }
+        return launch.exitStatus() == QProcess::NormalExit ? launch.exitCode() : -3;
+    }
+};
+
+TEST_F(HandoverTest, ASecondLaunchHandsItsDocumentToTheRunningInstanceAndEnds)
+{
+    StartDesign(2);
+    ASSERT_TRUE(
+        QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("orvanta.link.Orvn")));
+    SaveAs(Path("handed.orvnx"));
+    SaveAs(Path("current.orvnx"));
+    ASSERT_EQ(Title(), "current.orvnx");
+
+    EXPECT_EQ(SecondLaunch({Path("handed.orvnx").c_str()}), 0);
+    Settle();
+    EXPECT_EQ(Title(), "handed.orvnx");
+
+    // A launch without documents only ends.
+    EXPECT_EQ(SecondLaunch({}), 0);
+    Settle();
+    EXPECT_EQ(Title(), "handed.orvnx");
+}
+
+TEST_F(HandoverTest, TheDesktopMayHandDocumentsOverWithDbusSend)
+{
+    StartDesign(1);
+    SaveAs(Path("sent.orvnx"));
+    SaveAs(Path("shown.orvnx"));
+    EXPECT_EQ(Run(QStringLiteral("dbus-send"),
+                  {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                   QStringLiteral("--type=method_call"), QStringLiteral("--dest=orvanta.link.Orvn"),
+                   QStringLiteral("/orvanta/link"), QStringLiteral("orvanta.link.Messages.OpenDocuments"),
+                   QStringLiteral("array:string:") + QString::fromStdString(Path("sent.orvnx"))}),
+              0);
+    Settle();
+    EXPECT_EQ(Title(), "sent.orvnx");
+}
+
+} // namespace
+} // namespace orvanta::testing
