@@ -162,6 +162,31 @@ TEST_F(OpenSaveTest, ALoadEndsTheSheetsOfTheDesignItReplaces)
     EXPECT_TRUE(seam::menu(kResponseMenu)->enabled);
 }
 
+// With the design closed, the File commands that need its window only beep.
+TEST_F(OpenSaveTest, FileCommandsWithoutADesignWindowOnlyBeep)
+{
+    StartDesign(1);
+    SaveAs(Path("gone.orvnx"));
+    Choose(kFileMenu, 3);
+    ASSERT_FALSE(FindWindowByNumber(ResponseWindow));
+    const std::string saved = Bytes(Path("gone.orvnx"));
+    const int beeps = seam::counters().beeps;
+    const std::size_t dialogs = seam::fileDialogs().size();
+    for (const int item : {3, 5, 6, 7}) {
+        EventRecord event;
+        event.eventClass = EventClass::Command;
+        event.kind = EventKind::CommandProcess;
+        event.command.menuID = kFileMenu;
+        event.command.menuItem = std::uint16_t(item);
+        EXPECT_EQ(seam::sendCommand(event), noErr) << item;
+    }
+    Settle();
+    EXPECT_EQ(seam::counters().beeps, beeps + 4);
+    EXPECT_EQ(seam::fileDialogs().size(), dialogs);
+    EXPECT_EQ(Bytes(Path("gone.orvnx")), saved);
+    EXPECT_EQ(InterceptEvHnd, 0);
+}
+
 // A document handed in before the start-up timer fires replaces the first window.
 TEST_F(OpenSaveTest, ALaunchWithADocumentOpensIt)
 {
