@@ -107,5 +107,34 @@ TEST_F(HandoverTest, TheDesktopMayHandDocumentsOverWithDbusSend)
     EXPECT_EQ(Title(), "sent.orvnx");
 }
 
+std::vector<PString> gTexts;
+
+OSStatus RecordText(const AppleEvent& event, std::int32_t)
+{
+    gTexts.push_back(event.text);
+    return noErr;
+}
+
+// The same object carries the siblings' text messages: at most 255 bytes, Mac Roman or nothing.
+TEST_F(HandoverTest, TextMessagesReachTheirHandlerCut)
+{
+    StartDesign(1);
+    AEInstallEventHandler(kOrvnEventClass, kTextEventID, RecordText, 0, false);
+    const auto send = [](const QString& text) {
+        return Run(QStringLiteral("dbus-send"),
+                   {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                    QStringLiteral("--type=method_call"), QStringLiteral("--dest=orvanta.link.Orvn"),
+                    QStringLiteral("/orvanta/link"), QStringLiteral("orvanta.link.Messages.Text"),
+                    QStringLiteral("string:") + text});
+    };
+    EXPECT_EQ(send(QStringLiteral("HideOrvn")), 0);
+    EXPECT_EQ(send(QString(300, QLatin1Char('a'))), 0);
+    EXPECT_EQ(send(QStringLiteral("\u00e9t\u00e9")), 0);
+    EXPECT_EQ(send(QString::fromUtf8("\xe6\xbc\xa2")), 0);
+    Settle();
+    EXPECT_EQ(gTexts, (std::vector<PString>{PString("HideOrvn"), PString(std::string(255, 'a')),
+                                            PString(std::string{char(0x8E), 't', char(0x8E)}), PString()}));
+}
+
 } // namespace
 } // namespace orvanta::testing
