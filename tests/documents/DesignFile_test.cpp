@@ -227,6 +227,7 @@ TEST_F(DesignFileTest, RefusedFilesLeaveTheDesignAsItWas)
         std::string bytes;
     };
     const std::vector<Case> cases{
+        {"missing.orvnx", std::string()},
         {"short.orvnx", record.substr(0, kRecordBytes - 1)},
         {"empty.orvnx", std::string()},
         {"system.orvnx", patched(0, BigEndian32(4))},
@@ -243,7 +244,8 @@ TEST_F(DesignFileTest, RefusedFilesLeaveTheDesignAsItWas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int alerts = FileErrorAlerts();
-        Write(Path(c.name), c.bytes);
+        if (std::string(c.name) != "missing.orvnx")
+            Write(Path(c.name), c.bytes);
         HandIn(Path(c.name));
         EXPECT_EQ(FileErrorAlerts(), alerts + 1);
         EXPECT_EQ(DesignNow(), before);

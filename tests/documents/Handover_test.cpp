@@ -1,4 +1,5 @@
 #include "tests/documents/DocumentTestSupport.h"
+#include "tests/documents/PrivateBus.h"
 #include "tests/platform/PlatformTestMain.h"
 
 #include <QDBusConnection>
@@ -7,35 +8,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-#include <cstdlib>
-
 namespace orvanta::testing {
 namespace {
-
-// A session bus of this test's own, so that no other test program owns the program's name.
-class PrivateBus : public ::testing::Environment {
-  public:
-    void SetUp() override
-    {
-        daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                     QStringLiteral("--print-address=1")});
-        ASSERT_TRUE(daemon.waitForStarted());
-        QByteArray address;
-        while (!address.contains('\n') && daemon.waitForReadyRead(5000))
-            address += daemon.readAllStandardOutput();
-        address = address.trimmed();
-        ASSERT_FALSE(address.isEmpty());
-        setenv("DBUS_SESSION_BUS_ADDRESS", address.constData(), 1);
-    }
-
-    void TearDown() override
-    {
-        daemon.terminate();
-        daemon.waitForFinished();
-    }
-
-    QProcess daemon;
-};
 
 const ::testing::Environment* const kBus = ::testing::AddGlobalTestEnvironment(new PrivateBus);
 

@@ -201,5 +201,17 @@ TEST_F(OpenSaveTest, ALaunchWithADocumentOpensIt)
     EXPECT_EQ(AppClickOpnFlag, 1);
 }
 
+// A launch with a file that is no whole design still gets its first window.
+TEST_F(OpenSaveTest, ALaunchWithARefusedDocumentStartsAsUsual)
+{
+    Write(Path("broken.orvnx"), std::string(100, '\0'));
+    Start({Path("broken.orvnx")});
+    Settle();
+    EXPECT_EQ(FileErrorAlerts(), 1);
+    ASSERT_TRUE(FindWindowByNumber(ResponseWindow));
+    EXPECT_EQ(Title(), "Response");
+    EXPECT_EQ(SaveAsFlag, 0);
+}
+
 } // namespace
 } // namespace orvanta::testing
