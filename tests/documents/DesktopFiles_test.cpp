@@ -13,7 +13,7 @@
 namespace {
 
 const QString kSource = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../.."));
-const QString kBuild = QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/..");
+const QString kBuild = QStringLiteral(ORVANTA_BUILD_DIR);
 
 // Exit status and output of a tool.
 std::pair<int, QString> RunTool(const QString& program, const QStringList& arguments)

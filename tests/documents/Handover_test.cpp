@@ -18,7 +18,7 @@ class HandoverTest : public DocumentTest {
     // The program as the desktop starts it a second time, with these documents.
     static int SecondLaunch(const QStringList& documents)
     {
-        return Run(QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/../orvanta"), documents);
+        return Run(QStringLiteral(ORVANTA_PROGRAM), documents);
     }
 
     // Runs a program to its end while this instance goes on serving the bus; its exit status.
