@@ -90,7 +90,7 @@ PString MagnitudeText(float M)
     else if (m < 0.009)
         t = " 0.00" + PStringMid(NumberToText(std::rint(1000 * (10 * m)) / 1000), 5, 2);
     else
-        t = NumberToText(std::rint(10000 * M) / 10000);
+        t = NumberToText(std::rint(10000.0 * M) / 10000);
     return PlusCommaZero(t, 4);
 }
 
@@ -189,7 +189,7 @@ void DrawNyquistValue()
     else
         BoostFilterAmp();
     float L = static_cast<float>(std::rint(1000 * yy + 0.5) / 1000);
-    L = static_cast<float>(std::rint(100 * L) / 100);
+    L = static_cast<float>(std::rint(100.0 * L) / 100);
 
     // Down from 1 kHz, so that the angle unwraps as along the curve; the point at 1 kHz is always
     // taken, also at the slider's top, which lies a hair beyond it.
@@ -207,14 +207,14 @@ void DrawNyquistValue()
 
     DrawTextAt(MagnitudeText(M), 435, 115);
 
-    t = PlusCommaZero(NumberToText(std::rint(100 * (-L)) / 100), 2);
+    t = PlusCommaZero(NumberToText(std::rint(100.0 * -L) / 100), 2);
     double x = 430.0 + PointShift(t, 4);
     if (MinusCheck(t) == 0)
         x += 3.5;
     DrawTextAt(t + "dB", x, 149);
 
     const auto P = static_cast<float>(std::rint(10 * (180 * fai / std::numbers::pi) + 0.5) / 10);
-    t = PlusCommaZero(NumberToText(std::rint(10 * P) / 10), 1);
+    t = PlusCommaZero(NumberToText(std::rint(10.0 * P) / 10), 1);
     x = 443.0 + PointShift(t, 4);
     if (MinusCheck(t) == 0)
         x += 3.5;

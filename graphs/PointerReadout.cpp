@@ -185,7 +185,7 @@ bool Evaluate(std::int32_t curve, Reading& r)
 
 void DrawValueText(const Reading& r)
 {
-    PString t = NumberToText(std::rint(static_cast<float>(100 * r.v)) / 100);
+    PString t = NumberToText(static_cast<double>(std::rint(static_cast<float>(100 * r.v))) / 100);
     t = PlusCommaZero(t, r.decimals);
     const int point = CommaCheck(t);
     double x = point == 3 ? 450.2 : point == 4 ? 442.0 : 433.8;

@@ -43,7 +43,8 @@ PString StepValueText(double v)
         text = " 0.000";
     } else if (wd > -0.01 && wd < 0.01) {
         const float thousandths = 1000 * w;
-        const PString s = NumberToText(std::rint(static_cast<float>(10 * thousandths)) / 10);
+        const PString s =
+            NumberToText(static_cast<double>(std::rint(static_cast<float>(10 * thousandths))) / 10);
         text = (MinusCheck(s) == 1 ? "-0.00" : " 0.00") + PStringMid(s, 2, 1);
     } else {
         text = NumberToText(std::rint(1000 * v) / 1000);
@@ -80,7 +81,8 @@ void DrawStepRespnseValue(float x)
     DrawTextAt(value, vx, 39);
 
     const auto m = static_cast<float>(std::rint(CursorScale * x / 460 * 460) / 460);
-    const PString time = PlusCommaZero(NumberToText(std::rint(static_cast<float>(100 * m)) / 100), 2);
+    const PString time =
+        PlusCommaZero(NumberToText(static_cast<double>(std::rint(static_cast<float>(100 * m))) / 100), 2);
     const int length = CharactCheck(time);
     const double tx = length <= 4 ? 406.2 : length == 5 ? 398.0 : length == 6 ? 389.8 : 381.6;
     DrawTextAt(time + "ms", tx, 39);
