@@ -106,8 +106,9 @@ TEST_F(LegendsTest, SelectorsPerKindAndView)
             EXPECT_EQ(picture->geometry().size(), QSize(50, 16));
             EXPECT_EQ(picture->geometry().top(), 352);
         }
-        if (!c.pictures.empty())
+        if (!c.pictures.empty()) {
             EXPECT_EQ(Control(260)->geometry().left(), c.firstLeft);
+        }
         // The triangle on every graph, none on the views.
         const bool view =
             s_Resp == PString("sys") || s_Resp == PString("vent") || s_Resp == PString("filetr");
@@ -151,8 +152,9 @@ TEST_F(LegendsTest, ClickChoosesTheFollowedCurve)
                   call.green == TotalPen.green;
     EXPECT_TRUE(orange);
     for (const DrawCall& call : DrawingRecorder::calls())
-        if (call.kind == DrawCall::Kind::Text && call.y == 39 && call.text.find("Hz") == std::string::npos)
+        if (call.kind == DrawCall::Kind::Text && call.y == 39 && call.text.find("Hz") == std::string::npos) {
             EXPECT_NE(call.text.find("mm"), std::string::npos) << call.text;
+        }
 
     // On the Nyquist view the click draws the diagram and the dot of the chosen curve.
     Show("nq");
