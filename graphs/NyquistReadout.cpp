@@ -79,8 +79,15 @@ void FollowedNyquistPoint(std::int32_t curve)
         BoostFilterNq();
 }
 
-// The magnitude with four decimals, never in the exponent form that NumberToText takes below
-// 2^-7: the small ones are built from fixed prefixes and the digits that exist.
+// Moves a text right by 8.2 for each place its point lies left of `place`.
+double PointShift(const PString& t, int place)
+{
+    const int point = CommaCheck(t);
+    return point == 0 ? 0 : 8.2 * (place - point);
+}
+
+} // namespace
+
 PString MagnitudeText(float M)
 {
     PString t;
@@ -93,15 +100,6 @@ PString MagnitudeText(float M)
         t = NumberToText(std::rint(10000.0 * M) / 10000);
     return PlusCommaZero(t, 4);
 }
-
-// Moves a text right by 8.2 for each place its point lies left of `place`.
-double PointShift(const PString& t, int place)
-{
-    const int point = CommaCheck(t);
-    return point == 0 ? 0 : 8.2 * (place - point);
-}
-
-} // namespace
 
 void SliderControlAction(ControlNumber control, std::int16_t part)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PString.h"
 #include "platform/WindowNumbers.h"
 
 #include <cstdint>
@@ -17,6 +18,10 @@ void NyquistSliderPushControl();
 void SetNyquistSliderPushInit();
 // The panel and the dot at ffpn.
 void DrawNyquistValue();
+
+// The magnitude text with four decimals, never in the exponent form: a small one is built from
+// a fixed prefix and the digits that exist.
+PString MagnitudeText(float M);
 
 // The live action of the slider while its thumb is dragged.
 void SliderControlAction(ControlNumber control, std::int16_t part);

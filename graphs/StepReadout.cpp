@@ -32,8 +32,8 @@ double StepValue(float t)
     }
 }
 
-// Three decimals, never in the exponent form: below 0.01 the text is built from a fixed prefix
-// and the third decimal, which is cut, not rounded.
+} // namespace
+
 PString StepValueText(double v)
 {
     const auto w = static_cast<float>(std::rint(10000 * v + 0.5) / 10000);
@@ -55,8 +55,6 @@ PString StepValueText(double v)
         text = text + ".000";
     return text;
 }
-
-} // namespace
 
 void DrawStepRespnseValue(float x)
 {

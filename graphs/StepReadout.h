@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PString.h"
+
 #include <cstdint>
 
 namespace orvanta {
@@ -10,6 +12,9 @@ namespace orvanta {
 void DrawStepRespnseValue(float x);
 // The readout at x 0 while it is open on a graph.
 void DrawStepPointerContorol();
+// The value text with three decimals, never in the exponent form: below 0.01 it is built from a
+// fixed prefix and the third decimal, which is cut, not rounded; -1 and -2 keep their decimals.
+PString StepValueText(double v);
 // The step marker at StepCursPoint.
 void DrawStepVerticalLineMarker();
 
