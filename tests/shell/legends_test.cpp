@@ -2,8 +2,10 @@
 
 #include "graphs/CurvePens.h"
 #include "graphs/ResponsePlot.h"
+#include "graphs/SharedShellState.h"
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
+#include "model/SharedDefaults.h"
 
 #include <QLabel>
 #include <QTest>
@@ -211,6 +213,34 @@ TEST_F(LegendsTest, TriangleOpensAndClosesTheReadout)
     QCoreApplication::processEvents();
     EXPECT_EQ(DetailTriBtn, 0);
     EXPECT_EQ(ControlPictureProc, 305);
+}
+
+// A printed page draws the legend and the parameter block as lines and texts on the page; the
+// window's legend controls stay as they were.
+TEST_F(LegendsTest, PrintedPageLeavesTheControlsAlone)
+{
+    OpenDesign(2);
+    Show("amp");
+    QWidget* total = Control(260);
+    ASSERT_NE(total, nullptr);
+    PrintParamCheck = 1;
+    DoPrint = 1;
+    DrawingRecorder::start();
+    ResponsePrint();
+    DrawingRecorder::stop();
+    DoPrint = 0;
+    PrintParamCheck = 0;
+    EXPECT_EQ(Control(260), total);
+    EXPECT_NE(Control(262), nullptr);
+    int legendLines = 0;
+    bool block = false;
+    for (const DrawCall& call : DrawingRecorder::calls()) {
+        EXPECT_EQ(call.target, DrawCall::Target::Page);
+        legendLines += call.kind == DrawCall::Kind::Line && call.y == 360 && call.y1 == 360;
+        block |= call.kind == DrawCall::Kind::Text && call.text == "Box Parameters" && call.y == 530;
+    }
+    EXPECT_EQ(legendLines, 3);
+    EXPECT_TRUE(block);
 }
 
 } // namespace
