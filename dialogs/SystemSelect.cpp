@@ -2,6 +2,7 @@
 
 #include "model/DesignRecords.h"
 #include "model/DocumentState.h"
+#include "model/SharedDefaults.h"
 #include "platform/Windows.h"
 #include "shell/AppLinkState.h"
 #include "shell/InitMenu.h"
@@ -14,6 +15,17 @@ void SystemSelectWnd()
     OpenWindow(SystemSelectWindow,
                {.title = PString("System Select"), .content = RectLTRB(100, 100, 560, 400)});
     OpenWndNum = SystemSelectWindow;
+}
+
+void ChangeToSystemSelect()
+{
+    CloseWindow(ResponseWindow);
+    FileOpenFlag = 0;
+    DirtyFlag = 0;
+    SaveAsFlag = 0;
+    RespWndFlag = 0;
+    InitMenu11();
+    InitItemBoxParameters();
 }
 
 void OpenSystemSelectWnd()

@@ -163,16 +163,17 @@ void ActOnVocabulary()
 
 } // namespace
 
-void DoAppleEvent(const PString& text)
+OSStatus DoAppleEvent(const AppleEvent& event, std::int32_t)
 {
     const PString previousMessage = s_Masg;
     const PString previousDummy = s_Dummy;
-    s_Masg = text;
+    s_Masg = event.text;
     if (!DoAppleEventCommon()) {
         s_Masg = previousMessage;
         s_Dummy = previousDummy;
         SysBeep(1);
     }
+    return noErr;
 }
 
 bool DoAppleEventCommon()

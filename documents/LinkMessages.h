@@ -1,12 +1,16 @@
 #pragma once
 
+#include "platform/LinkService.h"
 #include "platform/PString.h"
+
+#include <cstdint>
 
 namespace orvanta {
 
 // The handler of the Text messages from the sibling programs: keeps the text in s_Masg and acts
 // on it. A parameter message that is refused leaves everything as it was, s_Masg included.
-void DoAppleEvent(const PString& text);
+// Always noErr.
+OSStatus DoAppleEvent(const AppleEvent& event, std::int32_t refcon);
 
 // Acts on s_Masg: the parameter message, then the first text of the vocabulary that equals it.
 // False when a parameter message was refused.

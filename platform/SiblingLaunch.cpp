@@ -1,6 +1,6 @@
 #include "platform/SiblingLaunch.h"
 
-#include "platform/LinkBus.h"
+#include "platform/LinkService.h"
 #include "platform/PrefsStore.h"
 #include "platform/QtText.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/DocumentState.h"
 #include "platform/Bundle.h"
-#include "platform/LinkBus.h"
+#include "platform/LinkService.h"
 #include "platform/SiblingLaunch.h"
 #include "platform/Windows.h"
 #include "shell/InitMenu.h"

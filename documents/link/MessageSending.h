@@ -8,14 +8,13 @@
 
 namespace orvanta {
 
-// Message classes: each program's code, which names it on the link. Pelmora is launched by its
+// Message classes of the siblings: each program's code, which names it on the link (ours is
+// kOrvnEventClass). Pelmora is launched by its
 // creator code Plmr but receives on Plvo.
-inline constexpr FourCC kOrvnClass = MakeFourCC("Orvn");
 inline constexpr FourCC kSndlClass = MakeFourCC("Sndl");
 inline constexpr FourCC kPlvoClass = MakeFourCC("Plvo");
 inline constexpr FourCC kTvskClass = MakeFourCC("Tvsk");
 inline constexpr FourCC kPlmrCreator = MakeFourCC("Plmr");
-inline constexpr FourCC kTextEventID = MakeFourCC("TEXT");
 
 // First field of the last message received (empty when it has no two blanks), and the texts of
 // the numeric fields of the last parameter message.

@@ -1,15 +1,16 @@
 #include "shell/app/AppCommands.h"
 
+#include "documents/OpenSave.h"
 #include "documents/SavePrompts.h"
 #include "documents/UpdateCheck.h"
-#include "documents/link/MessageSending.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DocumentState.h"
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
 #include "platform/Menus.h"
+#include "platform/Timers.h"
 #include "shell/InitMenu.h"
-#include "shell/app/Startup.h"
+#include "shell/InterfaceState.h"
 
 #include <array>
 
@@ -26,13 +27,59 @@ const char* ResponseKindOfItem(int item)
     return item >= 0 && item < int(kinds.size()) ? kinds[item] : nullptr;
 }
 
-OSStatus QuitCommand()
+// The commands that need the response window do nothing but beep once it is gone.
+void WithDesignWindow(void (*command)())
 {
-    // Unsaved changes wait for the save-changes prompt, which is not built yet; quitting without
-    // it would lose them.
-    if (DirtyFlag == 0)
-        QuitMenuSelect(1);
+    if (RespWndRef)
+        command();
+    else
+        SysBeep(1);
+}
+
+OSStatus FileCommand(int item)
+{
+    switch (item) {
+    case 1:
+        SaveChangesFirst(SaveContext::SystemSelect);
+        break;
+    case 2:
+        OpenDialogFile();
+        break;
+    case 3:
+        WithDesignWindow([] { SaveChangesFirst(SaveContext::Close); });
+        break;
+    case 5:
+        WithDesignWindow([] {
+            if (FileOpenFlag == 1)
+                SaveFile();
+            else
+                SaveAsFile();
+        });
+        break;
+    case 6:
+        WithDesignWindow(SaveAsFile);
+        break;
+    case 7:
+        WithDesignWindow(SaveAsStationeryFile);
+        break;
+    default:
+        return eventNotHandledErr;
+    }
     return noErr;
+}
+
+OSStatus MiscCommand(int item)
+{
+    switch (item) {
+    case 1:
+        SaveChangesFirst(SaveContext::SystemSelect);
+        return noErr;
+    case 3:
+        SaveChangesFirst(SaveContext::SpeakerSelect);
+        return noErr;
+    default:
+        return eventNotHandledErr;
+    }
 }
 
 OSStatus ResponseCommand(int item)
@@ -88,37 +135,30 @@ OSStatus ApplicationMenuCommand(int item)
     return noErr;
 }
 
-OSStatus MiscCommand(int item)
-{
-    if (item != 3)
-        return eventNotHandledErr;
-    if (DirtyFlag != 0)
-        NavAskWind(2);
-    else
-        ChangeToSpeakerSelect();
-    return noErr;
-}
-
 } // namespace
 
 OSStatus DoMenuCommand(const HICommand& command)
 {
-    if (command.commandID == CommandID::Quit)
-        return QuitCommand();
+    if (command.commandID == CommandID::Quit) {
+        SaveChangesFirst(SaveContext::Quit);
+        return noErr;
+    }
     switch (command.menuID) {
     case kApplicationMenuCommandID:
         return ApplicationMenuCommand(command.menuItem);
+    case kFileMenu:
+        return FileCommand(command.menuItem);
+    case kMiscMenu:
+        return MiscCommand(command.menuItem);
     case kEditMenu:
         return noErr;
     case kResponseMenu:
         return ResponseCommand(command.menuItem);
     case kViewMenu:
         return ViewCommand(command.menuItem);
-    case kMiscMenu:
-        return MiscCommand(command.menuItem);
     default:
-        // The application menu's windows, the File, Vent, Misc. and Help commands open windows,
-        // documents and links that do not exist yet.
+        // The application menu's windows, the Vent and Help commands and the rest of the File
+        // and Misc. menus open windows and links that do not exist yet.
         return eventNotHandledErr;
     }
 }

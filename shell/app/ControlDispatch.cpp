@@ -2,10 +2,12 @@
 
 #include "documents/SavePrompts.h"
 #include "documents/UpdateCheck.h"
-#include "documents/link/MessageSending.h"
+#include "graphs/NyquistReadout.h"
+#include "graphs/PointerReadout.h"
 #include "graphs/ResponsePlot.h"
-#include "model/DocumentState.h"
+#include "graphs/StepReadout.h"
 #include "model/EnclosureDesign.h"
+#include "model/ResponseKind.h"
 #include "model/ResponseView.h"
 #include "model/SharedDefaults.h"
 #include "model/SystemType.h"
@@ -14,6 +16,7 @@
 #include "platform/Menus.h"
 #include "platform/Timers.h"
 #include "platform/WindowUtilities.h"
+#include "shell/AppLinkState.h"
 #include "shell/CalcEntry.h"
 #include "shell/InterfaceState.h"
 #include "shell/PopMenu.h"
@@ -71,14 +74,21 @@ void NyquistArrowClicked(int step)
 {
     CursorPosi += step;
     SetControlValue(264, CursorPosi);
+    NyquistSliderPushControl();
 }
 
-void SpeakerSelectClicked()
+// The pictures choose the curve at any time; the readout shows it only while it is open.
+void LegendPictureClicked(ControlNumber n)
 {
-    if (DirtyFlag != 0)
-        NavAskWind(2);
+    RespNum = n - 259;
+    if (DetailTriBtn != 1)
+        return;
+    if (s_Resp == PString("nq"))
+        SetNyquistSliderPushInit();
+    else if (s_Resp == PString("st"))
+        DrawStepRespnseValue(static_cast<float>(StepCursPoint));
     else
-        ChangeToSpeakerSelect();
+        DrawPointerContorol();
 }
 
 // Only the verified archive is opened, with the desktop's application for it, and the program
@@ -97,11 +107,14 @@ void LaunchInstallerAndQuit()
 OSStatus RouteHit(ControlNumber n)
 {
     switch (n) {
+    case 201:
+        SaveChangesFirst(SaveContext::SystemSelect);
+        break;
     case 203:
         TabClicked();
         break;
     case 202:
-        SpeakerSelectClicked();
+        SaveChangesFirst(SaveContext::SpeakerSelect);
         break;
     case 205:
         break;
@@ -141,7 +154,7 @@ OSStatus RouteHit(ControlNumber n)
     case 260:
     case 261:
     case 262:
-        RespNum = n - 259;
+        LegendPictureClicked(n);
         break;
     case 263:
         DisclosureTriangleClicked();
@@ -151,6 +164,12 @@ OSStatus RouteHit(ControlNumber n)
         break;
     case 266:
         NyquistArrowClicked(-1);
+        break;
+    case 403:
+        NavAskSaveDontWndHandler(NavAskSDFlag == 0 ? 1 : 3);
+        break;
+    case 404:
+        NavAskSaveDontWndHandler(NavAskSDFlag == 0 ? 2 : 4);
         break;
     case 601:
     case 603:

@@ -1,6 +1,6 @@
 #include "shell/app/Startup.h"
 
-#include "documents/LinkMessages.h"
+#include "documents/OpenSave.h"
 #include "documents/UpdateCheck.h"
 #include "documents/link/MessageSending.h"
 #include "graphs/DrawingState.h"
@@ -14,7 +14,6 @@
 #include "model/StepPolynomials.h"
 #include "model/VentDesign.h"
 #include "platform/Application.h"
-#include "platform/LinkBus.h"
 #include "platform/Timers.h"
 #include "platform/Windows.h"
 #include "shell/Alerts.h"
@@ -80,14 +79,6 @@ void OpenFirstDesign()
     ResponseWndDisp();
     MenuResponseWnd();
     ReDispResposeWnd();
-}
-
-// The program's own messages from the siblings; the name is taken last, once everything that
-// acts on a message is in place.
-void InstallAEHandlers()
-{
-    setLinkTextHook(DoAppleEvent);
-    registerLinkService(kOrvnClass);
 }
 
 } // namespace

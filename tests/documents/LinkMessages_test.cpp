@@ -81,10 +81,11 @@ TEST_F(LinkMessagesTest, QuitWithChangesOrByMessageSendsNoQuitToTheDatabase)
     DirtyFlag = 1;
     ASSERT_TRUE(seam::chooseMenuItem(kApplicationMenu, 6));
     EXPECT_FALSE(exitStatus.has_value());
-    // "QuitOrvn" quits even with unsaved changes, without a prompt.
+    // "QuitOrvn" quits even with unsaved changes, without a prompt of its own.
+    const std::size_t prompts = seam::prompts().size();
     Receive("QuitOrvn");
     EXPECT_EQ(exitStatus, 0);
-    EXPECT_TRUE(seam::prompts().empty());
+    EXPECT_EQ(seam::prompts().size(), prompts);
     EXPECT_EQ(DatabaseTexts(), Texts{});
 }
 

@@ -5,8 +5,9 @@
 // record every text they receive.
 
 #include "documents/link/MessageSending.h"
-#include "platform/LinkBus.h"
+#include "platform/LinkService.h"
 #include "platform/PrefsStore.h"
+#include "tests/documents/PrivateBus.h"
 #include "tests/shell/ShellStart.h"
 
 #include <QCoreApplication>
@@ -19,56 +20,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdio>
 #include <string>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace orvanta::testing {
 
-class PrivateSessionBus : public ::testing::Environment {
-  public:
-    void SetUp() override
-    {
-        int out[2];
-        ASSERT_EQ(pipe(out), 0);
-        pid_ = fork();
-        ASSERT_GE(pid_, 0);
-        if (pid_ == 0) {
-            // The bus ends with the test program, even when that one crashes.
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            dup2(out[1], 1);
-            close(out[0]);
-            execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--print-address=1", nullptr);
-            _exit(127);
-        }
-        close(out[1]);
-        std::string address;
-        char c = 0;
-        while (read(out[0], &c, 1) == 1 && c != '\n')
-            address.push_back(c);
-        close(out[0]);
-        ASSERT_FALSE(address.empty());
-        setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
-    }
-
-    void TearDown() override
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-  private:
-    pid_t pid_ = 0;
-};
-
-inline const ::testing::Environment* const kPrivateBus =
-    ::testing::AddGlobalTestEnvironment(new PrivateSessionBus);
+inline const ::testing::Environment* const kPrivateBus = ::testing::AddGlobalTestEnvironment(new PrivateBus);
 
 // A sibling program: owns orvanta.link.<code> and records each Text it receives.
 class FakeSibling : public QDBusVirtualObject {
