@@ -1,6 +1,7 @@
 #include "tests/documents/LinkTestSupport.h"
 #include "tests/platform/PlatformTestMain.h"
 
+#include "documents/OpenSave.h"
 #include "documents/UpdateCheck.h"
 #include "platform/Controls.h"
 #include "platform/Menus.h"
@@ -313,6 +314,38 @@ TEST_F(UpdateCheckTest, AutomaticCheckAfterAParameterMessage)
     CloseWindow(SystemSelectWindow);
     database.sendToOrvanta(QString::fromStdString(message));
     EXPECT_TRUE(FindWindowByNumber(SystemSelectWindow));
+}
+
+TEST_F(UpdateCheckTest, AutomaticCheckAfterADocumentLoadKeepsTheDocument)
+{
+    const std::string path = home.filePath(QStringLiteral("design.orvnx")).toStdString();
+    StartWithDesign();
+    seam::setFileDialogAnswerer(
+        [path](const NavDialogCreationOptions&) { return std::optional<std::string>(path); });
+    ASSERT_TRUE(seam::chooseMenuItem(kFileMenu, 6));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(QString::fromStdString(path)); }, 5000));
+
+    for (const char* version : {"1.0.0", "1.0.1"}) {
+        SCOPED_TRACE(version);
+        Restart();
+        server.routes = {{kVersionPath, {200, version}}};
+        ClikOpenDocm(path);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                seam::firePendingTimers();
+                return CheckForUpFlag == 1 || FindWindowByNumber(UpdateWindow);
+            },
+            5000));
+        EXPECT_TRUE(FindWindowByNumber(ResponseWindow));
+        EXPECT_EQ(bool(FindWindowByNumber(UpdateWindow)), std::string(version) == "1.0.1");
+        if (FindWindowByNumber(UpdateWindow))
+            QTest::mouseClick(seam::control(UpdateWindow, 603), Qt::LeftButton);
+        // No System Select follows a document: the design window stays, with its menus.
+        EXPECT_EQ(CheckForUpFlag, 1);
+        EXPECT_FALSE(FindWindowByNumber(SystemSelectWindow));
+        EXPECT_TRUE(FindWindowByNumber(ResponseWindow));
+        EXPECT_TRUE(seam::menu(kResponseMenu)->enabled);
+    }
 }
 
 TEST_F(UpdateCheckTest, VerifiedDownloadOpensTheArchiveAndQuits)
