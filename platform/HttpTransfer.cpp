@@ -48,8 +48,20 @@ QNetworkReply* startGet(const QUrl& url, int timeoutMs)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(timeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    return manager().get(request);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    QNetworkReply* reply = manager().get(request);
+    // A redirect keeps to the rules of the first address and never leaves https.
+    const bool secure = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, secure](const QUrl& target) {
+        const bool keepsHttps =
+            !secure || target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+        if (keepsHttps && isAllowedTransferUrl(target.toString().toStdString()))
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    return reply;
 }
 
 // The reply of transfer id when it still runs as that transfer.

@@ -241,6 +241,16 @@ TEST_F(UpdateCheckTest, MenuCheckShowsWhatTheServerSaid)
          "Network Connection Failed.",
          "Please confirm the network connection.",
          601},
+        {"redirect on the same server",
+         {302, "", TestServer::Mode::Answer, "Location: /versions/moved.txt\r\n"},
+         "Newer Version is Available.",
+         "Newer Version : 1.0.1",
+         602},
+        {"redirect to plain http elsewhere",
+         {302, "", TestServer::Mode::Answer, "Location: http://192.0.2.1/versions/Orvanta_version.txt\r\n"},
+         "Network Connection Failed.",
+         "Please confirm the network connection.",
+         601},
         {"closed connection",
          {200, "9.9", TestServer::Mode::Close},
          "Network Connection Failed.",
@@ -251,7 +261,7 @@ TEST_F(UpdateCheckTest, MenuCheckShowsWhatTheServerSaid)
         SCOPED_TRACE(c.name);
         Restart();
         StartWithDesign();
-        server.routes = {{kVersionPath, c.route}};
+        server.routes = {{kVersionPath, c.route}, {"/versions/moved.txt", {200, "1.0.1"}}};
         CheckFromMenu();
         EXPECT_EQ(Text(606), c.headline);
         EXPECT_EQ(Text(607), c.line);
