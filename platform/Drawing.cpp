@@ -6,6 +6,7 @@
 #include "platform/QtText.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainter>
@@ -410,6 +411,18 @@ void paintDrawCall(const DrawCall& call)
     withWindowPainter(s, call.window, [&](QPainter& painter, PainterSettings& settings) {
         paintOn(painter, settings, call);
     });
+}
+
+double drawingTextWidth(const std::string& text, const std::string& fontName, double fontSize)
+{
+    const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return QFontMetricsF(fontFor(fontName, fontSize, &device)).horizontalAdvance(toQString(PString(text)));
+}
+
+double drawingLineHeight(const std::string& fontName, double fontSize)
+{
+    const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return QFontMetricsF(fontFor(fontName, fontSize, &device)).lineSpacing();
 }
 
 void eraseBackingRect(int window, const DrawRect& rect)

@@ -1,11 +1,15 @@
 #include "shell/app/AppCommands.h"
 
+#include "dialogs/InitialSetup.h"
+#include "dialogs/PreferencesWnd.h"
+#include "dialogs/SpeakerConnection.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DocumentState.h"
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
 #include "platform/Menus.h"
 #include "shell/InitMenu.h"
+#include "shell/app/LeaveDesign.h"
 #include "shell/app/Startup.h"
 
 #include <array>
@@ -74,6 +78,46 @@ OSStatus ViewCommand(int item)
     return noErr;
 }
 
+OSStatus ApplicationCommand(int item)
+{
+    if (item != 4)
+        return eventNotHandledErr;
+    MenuDisable();
+    PreferenceWnd();
+    return noErr;
+}
+
+OSStatus FileCommand(int item)
+{
+    if (item != 1)
+        return eventNotHandledErr;
+    AskThenChangeToSystemSelect();
+    return noErr;
+}
+
+OSStatus MiscCommand(int item)
+{
+    switch (item) {
+    case 1:
+        AskThenChangeToSystemSelect();
+        break;
+    case 3:
+        AskThenChangeToSpeakerSelect();
+        break;
+    case 5:
+        MenuDisable();
+        InitialSetupWnd();
+        break;
+    case 6:
+        MenuDisable();
+        SpConSelectWnd();
+        break;
+    default:
+        return eventNotHandledErr;
+    }
+    return noErr;
+}
+
 } // namespace
 
 OSStatus DoMenuCommand(const HICommand& command)
@@ -81,6 +125,12 @@ OSStatus DoMenuCommand(const HICommand& command)
     if (command.commandID == CommandID::Quit)
         return QuitCommand();
     switch (command.menuID) {
+    case kApplicationMenuCommandID:
+        return ApplicationCommand(command.menuItem);
+    case kFileMenu:
+        return FileCommand(command.menuItem);
+    case kMiscMenu:
+        return MiscCommand(command.menuItem);
     case kEditMenu:
         return noErr;
     case kResponseMenu:
@@ -88,8 +138,8 @@ OSStatus DoMenuCommand(const HICommand& command)
     case kViewMenu:
         return ViewCommand(command.menuItem);
     default:
-        // The application menu's windows, the File, Vent, Misc. and Help commands open windows,
-        // documents and links that do not exist yet.
+        // The Vent and Help commands and the rest of the application and File menus open
+        // windows, documents and links that do not exist yet.
         return eventNotHandledErr;
     }
 }

@@ -1,21 +1,32 @@
 #include "shell/app/ControlDispatch.h"
 
+#include "dialogs/DefaultParameters.h"
+#include "dialogs/PreferencesWnd.h"
+#include "dialogs/SpeakerConnection.h"
+#include "dialogs/SystemSelect.h"
+#include "documents/link/MessageSending.h"
 #include "graphs/ResponsePlot.h"
 #include "model/EnclosureDesign.h"
 #include "model/FilterDesign.h"
 #include "model/FilterFunc.h"
 #include "model/ResponseView.h"
 #include "model/SharedDefaults.h"
+#include "model/SpeakerConnection.h"
 #include "model/SystemType.h"
+#include "platform/Application.h"
 #include "platform/Bundle.h"
 #include "platform/Controls.h"
 #include "platform/Menus.h"
 #include "platform/WindowUtilities.h"
+#include "platform/Windows.h"
 #include "shell/CalcEntry.h"
+#include "shell/InitMenu.h"
 #include "shell/InterfaceState.h"
 #include "shell/PopMenu.h"
+#include "shell/Prefs.h"
 #include "shell/ResponseFields.h"
 #include "shell/ResponseWnd.h"
+#include "shell/app/LeaveDesign.h"
 
 #include <array>
 
@@ -105,9 +116,71 @@ void NyquistArrowClicked(int step)
     SetControlValue(264, CursorPosi);
 }
 
-OSStatus RouteHit(ControlNumber n)
+// The check boxes of the Preferences window take effect at once.
+std::int32_t* PreferenceOfCheckBox(ControlNumber n)
 {
     switch (n) {
+    case 502:
+        return &BoundsCheck;
+    case 503:
+        return &SoundCheck;
+    case 504:
+        return &SystemCheck;
+    case 505:
+        return &InitSetupCheck;
+    case 506:
+        return &PrintParamCheck;
+    case 507:
+        return &PrintDateCheck;
+    case 508:
+        return &UpdateForCheck;
+    case 509:
+        return &SnapRegionCheck;
+    case 510:
+        return &InputPowerCheck;
+    default:
+        return nullptr;
+    }
+}
+
+OSStatus RouteHit(ControlNumber n)
+{
+    if (std::int32_t* preference = PreferenceOfCheckBox(n)) {
+        *preference = Value(n);
+        return noErr;
+    }
+    switch (n) {
+    case 100:
+        DefaultParamWndOKReturn();
+        break;
+    case 101:
+        ExitProcess(0);
+        break;
+    case 102:
+        InitialSetupSelect();
+        break;
+    case 103:
+        CloseSystemSelectWnd();
+        break;
+    case 104:
+        ChangeToSpeakerSelect();
+        break;
+    case 109:
+        SpConSelectDoDialg();
+        break;
+    case 110:
+        SpConNum = SpConNumBak;
+        SpConSelectDoDialg();
+        break;
+    case 201:
+        AskThenChangeToSystemSelect();
+        break;
+    case 202:
+        AskThenChangeToSpeakerSelect();
+        break;
+    case 518:
+        PreferenceWndOKReturn();
+        break;
     case 203:
         TabClicked();
         break;

@@ -7,6 +7,7 @@
 #include "model/DesignRecords.h"
 #include "platform/TestSeams.h"
 #include "shell/app/Startup.h"
+#include "tests/shell/NewDesignPath.h"
 
 #include <QTemporaryDir>
 
@@ -37,11 +38,13 @@ class ShellTest : public ::testing::Test {
         StartUp(argc, argv);
     }
 
-    // Start-up and the start-up timer: the response window with the first design.
+    // Start-up, the start-up timer and the way of a new design: the response window with the
+    // first design.
     void StartWithDesign()
     {
         Start();
         platform::test::firePendingTimers();
+        ASSERT_TRUE(WalkNewDesign());
     }
 
     // The process ended (the exit was caught) and the program starts again in a new one.

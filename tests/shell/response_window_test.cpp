@@ -471,7 +471,6 @@ TEST_F(ResponseWindowTest, ClicksIntoFieldsAndTabs)
     EXPECT_EQ(Hit(254), noErr);
     EXPECT_EQ(FDBtnFocusID, 254);
     EXPECT_EQ(Hit(205), noErr);
-    EXPECT_EQ(Hit(201), eventNotHandledErr); // System Select comes with the dialogs
 }
 
 TEST_F(ResponseWindowTest, OptionDTogglesTheReadoutState)
