@@ -443,6 +443,14 @@ QImage& backingImage(int window)
     return it->second;
 }
 
+void discardBackingImage(int window)
+{
+    State& s = state();
+    if (s.scopePainter && s.scopeWindow == window)
+        return;
+    s.images.erase(window);
+}
+
 void resizeBackingImage(int window, QSize size, qreal devicePixelRatio)
 {
     State& s = state();
