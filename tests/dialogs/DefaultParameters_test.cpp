@@ -169,7 +169,7 @@ TEST_F(DefaultParametersTest, OkReturnAndEnterStartTheDesignInSystemSelect)
         EXPECT_FALSE(ItemEnabled(kFileMenu, 1));
         EXPECT_TRUE(MenuEnabled(kHelpMenu));
         EXPECT_FALSE(MenuEnabled(kResponseMenu));
-        seam::reset();
+        Reset();
     }
 }
 

@@ -25,6 +25,13 @@ namespace orvanta::testing {
 
 class DialogTest : public ShellTest {
   protected:
+    // Everything on screen gone and the seams set again, for the next case of a table.
+    void Reset()
+    {
+        platform::test::reset();
+        SetSeams();
+    }
+
     // Start-up and its timer: the Default Parameters window.
     void StartToDefaultParameters()
     {

@@ -54,7 +54,7 @@ TEST_F(SystemSelectTest, NewDesignOfEachSystemFromStartUpToTheResponseWindow)
 {
     for (int system : {1, 2, 3}) {
         SCOPED_TRACE("system " + std::to_string(system));
-        seam::reset();
+        Reset();
         StartToSystemSelect();
         ASSERT_TRUE(FindWindowByNumber(SystemSelectWindow));
         EXPECT_EQ(CopyWindowTitleAsCFString(FindWindowByNumber(SystemSelectWindow)).utf8(), "System Select");
@@ -120,7 +120,7 @@ TEST_F(SystemSelectTest, QtsAndVasOutsideTheirLimitsRaiseTheirAlerts)
     for (const Case& c : cases) {
         SCOPED_TRACE("system " + std::to_string(c.system) + " Qts " + std::to_string(c.qts) + " Vas " +
                      std::to_string(c.vas));
-        seam::reset();
+        Reset();
         StartToDefaultParameters();
         QTS2 = c.qts;
         VAS2 = c.vas;
@@ -217,7 +217,7 @@ TEST_F(SystemSelectTest, CancelEscapeAndTheCloseBoxLeaveWithoutADesign)
         },
     };
     for (const auto& leave : ways) {
-        seam::reset();
+        Reset();
         StartToSystemSelect();
         leave();
         EXPECT_FALSE(FindWindowByNumber(SystemSelectWindow));
@@ -242,7 +242,7 @@ TEST_F(SystemSelectTest, ADesignIsLeftForANewOneByTheArrowNewAndSystemSelect)
         [] { EXPECT_TRUE(seam::chooseMenuItem(kMiscMenu, 1)); },
     };
     for (const auto& leave : ways) {
-        seam::reset();
+        Reset();
         StartWithDesign();
         SaveAsFlag = 1;
         FileOpenFlag = 1;
@@ -265,7 +265,7 @@ TEST_F(SystemSelectTest, ADesignIsLeftForANewOneByTheArrowNewAndSystemSelect)
     }
 
     // With unsaved changes the prompt decides first: the design stays for now.
-    seam::reset();
+    Reset();
     StartWithDesign();
     DirtyFlag = 1;
     EventRecord hit;
@@ -279,7 +279,7 @@ TEST_F(SystemSelectTest, ADesignIsLeftForANewOneByTheArrowNewAndSystemSelect)
 TEST_F(SystemSelectTest, WithoutTheSetupSheetTheFirstDesignTakesTheDefaultPower)
 {
     for (std::int32_t pemax : {0, 1}) {
-        seam::reset();
+        Reset();
         CFPrefsSetLong("InitSetupCheck", 0);
         CFPrefsSetLong("InputPowerCheck", pemax);
         CFPrefsSetDbl("InputPower", 25.0);

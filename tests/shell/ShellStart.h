@@ -58,7 +58,7 @@ class ShellTest : public ::testing::Test {
     QTemporaryDir config;
     std::optional<int> exitStatus;
 
-  private:
+    // The seams of a new process, also after platform::test::reset() inside a test.
     void SetSeams()
     {
         platform::test::setInstantDelays(true);
