@@ -117,9 +117,13 @@ int PreferenceWndOKReturn()
         SetOutputWindow(OpenWndNum);
     if (InputPowerCheck == 1)
         PIN = PEMX;
-    SetInfoBtnHelpTag();
+    // The Info tag is worked out from the design, so it is renewed only where a design is shown:
+    // without one its sensitivity step would leave an infinite Fc behind.
+    const bool design = bool(FindWindowByNumber(ResponseWindow));
+    if (design)
+        SetInfoBtnHelpTag();
     MenuOfWorkingWindow();
-    if (OpenWndNum == ResponseWindow) {
+    if (design && OpenWndNum == ResponseWindow) {
         ReDispResposeWnd();
         SetInfoBtnHelpTag();
     }

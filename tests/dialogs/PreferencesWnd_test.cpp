@@ -3,6 +3,7 @@
 
 #include "model/DriverParameters.h"
 #include "model/EnclosureDesign.h"
+#include "model/SystemType.h"
 #include "model/VentDesign.h"
 #include "platform/Menus.h"
 #include "platform/PrefsStore.h"
@@ -175,11 +176,14 @@ TEST_F(PreferencesTest, PemaxAsInputPowerTakesEffectOnTheDesign)
 
 TEST_F(PreferencesTest, OkGivesBackTheBarOfTheWorkingWindow)
 {
-    // Over the Default Parameters window: the no-design bar.
+    // Over the Default Parameters window: the no-design bar, and no design worked out for the
+    // Info tag of a window that is not there.
     StartToDefaultParameters();
+    SysSelBtnNum = 2;
     OpenPreferences();
     Hit(PreferencesWindow, 518);
     EXPECT_EQ(OpenWndNum, DefaultParametersWindow);
+    EXPECT_EQ(FC, 0.0);
     EXPECT_FALSE(MenuEnabled(kFileMenu));
     EXPECT_TRUE(MenuEnabled(kMiscMenu));
     EXPECT_FALSE(ItemEnabled(kMiscMenu, 1));
