@@ -168,6 +168,15 @@ TEST_F(SpeakerConnectionTest, ArrowKeysStepThroughTheFiveAndWrap)
         EXPECT_EQ(s_SpConType, PString(names[connection]));
         EXPECT_EQ(PanelViews(), views + (key == CharCode::UpArrow || key == CharCode::DownArrow ? 0 : 4));
     }
+    // Shown again (as after the window was hidden): all frames and pictures drawn anew.
+    const int views = PanelViews();
+    EventRecord shown;
+    shown.eventClass = EventClass::Window;
+    shown.kind = EventKind::WindowShown;
+    EXPECT_EQ(seam::sendWindowEvent(SpeakerConnectionSheet, shown), noErr);
+    EXPECT_EQ(PanelViews(), views + 11);
+    EXPECT_EQ(PreSpCon, 2);
+
     EXPECT_EQ(Key(SpeakerConnectionSheet, CharCode::Enter), noErr);
     EXPECT_FALSE(SheetUp());
     EXPECT_EQ(SpConNumBak, 2);
