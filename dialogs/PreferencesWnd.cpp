@@ -4,6 +4,8 @@
 #include "graphs/ResponsePlot.h"
 #include "model/DriverParameters.h"
 #include "model/EnclosureDesign.h"
+#include "model/SystemType.h"
+#include "model/VentCal.h"
 #include "model/VentDesign.h"
 #include "platform/Bundle.h"
 #include "platform/NumberText.h"
@@ -14,6 +16,7 @@
 #include "shell/Prefs.h"
 #include "shell/ResponseFields.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace orvanta {
@@ -50,6 +53,18 @@ void NumberField(ControlNumber n, const Rect& rect, double value)
     SetButtonFontStyle(n, kNumberField);
     SetButtonTextString(n, RoundedText(value, 100));
     InstallControlHandler(n);
+}
+
+// The thickness is the length of the ports and, plus 20 mm, of the ducts that the vented design on
+// show is sized with next: one for which they would have no finite size is refused like a thin
+// one.
+bool VentsSizableWith(double thickness)
+{
+    if (SysSelBtnNum != 3 || !FindWindowByNumber(ResponseWindow))
+        return std::isfinite(thickness + 20);
+    const double b = VentLengthFactor(FB1, VB1);
+    return std::isfinite(CircleArea(VentDiameterForLength(b, thickness, kPortEndA))) &&
+           std::isfinite(CircleArea(VentDiameterForLength(b, thickness + 20, kDuctEndA)));
 }
 
 } // namespace
@@ -101,7 +116,7 @@ int PreferenceWndOKReturn()
     SetOutputWindow(PreferencesWindow);
     const double power = TextToNumber(ButtonTextString(516));
     const double thickness = TextToNumber(ButtonTextString(517));
-    if (!(thickness >= 3.0) || !(power > 0.4)) {
+    if (!(thickness >= 3.0) || !(power > 0.4) || !VentsSizableWith(thickness)) {
         SetButtonTextString(516, RoundedText(PINbak, 100));
         SetButtonTextString(517, RoundedText(LVPbak, 100));
         SysBeep(1);

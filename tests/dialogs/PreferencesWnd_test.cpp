@@ -146,6 +146,31 @@ TEST_F(PreferencesTest, OkAcceptsOnlyValuesInRangeAndRefusedOnesAreFoundNowhere)
     }
 }
 
+TEST_F(PreferencesTest, AThicknessTheVentCannotBeSizedForIsRefused)
+{
+    CFPrefsSetLong("SysSelBtnNum", 3);
+    CFPrefsAppSynchronize();
+    StartWithDesign();
+    ASSERT_EQ(SysSelBtnNum, 3);
+    const double port = CircPortDV1;
+    OpenPreferences();
+    const int beeps = Beeps();
+    Type(PreferencesWindow, 517, "1e308");
+    Hit(PreferencesWindow, 518);
+    EXPECT_TRUE(WindowUp());
+    EXPECT_EQ(Beeps(), beeps + 1);
+    EXPECT_EQ(LVP, 20.0);
+    EXPECT_EQ(FieldText(PreferencesWindow, 517), " 20");
+
+    // A thick baffle that still gives finite vents is taken; the vent on show keeps its size
+    // until it is designed again.
+    Type(PreferencesWindow, 517, "1e100");
+    Hit(PreferencesWindow, 518);
+    EXPECT_FALSE(WindowUp());
+    EXPECT_EQ(LVP, 1e100);
+    EXPECT_EQ(CircPortDV1, port);
+}
+
 TEST_F(PreferencesTest, AThicknessIsKeptWholeAndShownToTwoDecimals)
 {
     StartWithDesign();
