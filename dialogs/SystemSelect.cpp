@@ -236,6 +236,9 @@ void ChangeToSystemSelect()
     SetMenuItem(kHelpMenu, 0, 1);
     SetThemeCursor(ThemeCursor::Arrow);
     InitItemBoxParameters();
+    // The defaults make the connection "Single" again; the working driver must follow, or the new
+    // design would be worked out for the last design's pair of drivers under the name of one.
+    OriginalBoxParametersPass();
     SystemSelectWnd();
 }
 

@@ -182,4 +182,25 @@ TEST_F(SpeakerConnectionTest, ArrowKeysStepThroughTheFiveAndWrap)
     EXPECT_EQ(SpConNumBak, 2);
 }
 
+// A new design starts as "Single" again, and so does the driver it is designed for.
+TEST_F(SpeakerConnectionTest, ANewDesignStartsFromTheSingleDriver)
+{
+    StartWithDesign();
+    OpenSheet();
+    Click(SpeakerConnectionSheet, 235, 120);
+    Hit(SpeakerConnectionSheet, 109);
+    ASSERT_EQ(VAS, 200.0);
+
+    ASSERT_TRUE(seam::chooseMenuItem(kFileMenu, 1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SpConNum, 1);
+    EXPECT_EQ(s_SpConType, PString("Single"));
+    EXPECT_EQ(VAS, 100.0);
+    EXPECT_EQ(RE, 6.0);
+    Hit(SystemSelectWindow, 102);
+    ASSERT_TRUE(FindWindowByNumber(ResponseWindow));
+    EXPECT_EQ(VAS, 100.0);
+    EXPECT_NE(seam::helpTag(ResponseWindow, 205)->text.find("Speaker Connect : Single"), std::string::npos);
+}
+
 } // namespace
