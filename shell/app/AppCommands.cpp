@@ -3,14 +3,16 @@
 #include "dialogs/InitialSetup.h"
 #include "dialogs/PreferencesWnd.h"
 #include "dialogs/SpeakerConnection.h"
+#include "documents/OpenSave.h"
+#include "documents/SavePrompts.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DocumentState.h"
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
 #include "platform/Menus.h"
+#include "platform/Timers.h"
 #include "shell/InitMenu.h"
-#include "shell/app/LeaveDesign.h"
-#include "shell/app/Startup.h"
+#include "shell/InterfaceState.h"
 
 #include <array>
 
@@ -27,12 +29,44 @@ const char* ResponseKindOfItem(int item)
     return item >= 0 && item < int(kinds.size()) ? kinds[item] : nullptr;
 }
 
-OSStatus QuitCommand()
+// The commands that need the response window do nothing but beep once it is gone.
+void WithDesignWindow(void (*command)())
 {
-    // Unsaved changes wait for the save-changes prompt, which is not built yet; quitting without
-    // it would lose them.
-    if (DirtyFlag == 0)
-        QuitMenuSelect(1);
+    if (RespWndRef)
+        command();
+    else
+        SysBeep(1);
+}
+
+OSStatus FileCommand(int item)
+{
+    switch (item) {
+    case 1:
+        SaveChangesFirst(SaveContext::SystemSelect);
+        break;
+    case 2:
+        OpenDialogFile();
+        break;
+    case 3:
+        WithDesignWindow([] { SaveChangesFirst(SaveContext::Close); });
+        break;
+    case 5:
+        WithDesignWindow([] {
+            if (FileOpenFlag == 1)
+                SaveFile();
+            else
+                SaveAsFile();
+        });
+        break;
+    case 6:
+        WithDesignWindow(SaveAsFile);
+        break;
+    case 7:
+        WithDesignWindow(SaveAsStationeryFile);
+        break;
+    default:
+        return eventNotHandledErr;
+    }
     return noErr;
 }
 
@@ -87,22 +121,14 @@ OSStatus ApplicationCommand(int item)
     return noErr;
 }
 
-OSStatus FileCommand(int item)
-{
-    if (item != 1)
-        return eventNotHandledErr;
-    AskThenChangeToSystemSelect();
-    return noErr;
-}
-
 OSStatus MiscCommand(int item)
 {
     switch (item) {
     case 1:
-        AskThenChangeToSystemSelect();
+        SaveChangesFirst(SaveContext::SystemSelect);
         break;
     case 3:
-        AskThenChangeToSpeakerSelect();
+        SaveChangesFirst(SaveContext::SpeakerSelect);
         break;
     case 5:
         MenuDisable();
@@ -122,8 +148,10 @@ OSStatus MiscCommand(int item)
 
 OSStatus DoMenuCommand(const HICommand& command)
 {
-    if (command.commandID == CommandID::Quit)
-        return QuitCommand();
+    if (command.commandID == CommandID::Quit) {
+        SaveChangesFirst(SaveContext::Quit);
+        return noErr;
+    }
     switch (command.menuID) {
     case kApplicationMenuCommandID:
         return ApplicationCommand(command.menuItem);
@@ -138,8 +166,8 @@ OSStatus DoMenuCommand(const HICommand& command)
     case kViewMenu:
         return ViewCommand(command.menuItem);
     default:
-        // The Vent and Help commands and the rest of the application and File menus open
-        // windows, documents and links that do not exist yet.
+        // The application menu's About and update check, the Vent and Help commands and the
+        // rest of the File menu open windows and links that do not exist yet.
         return eventNotHandledErr;
     }
 }

@@ -4,6 +4,7 @@
 #include "dialogs/PreferencesWnd.h"
 #include "dialogs/SpeakerConnection.h"
 #include "dialogs/SystemSelect.h"
+#include "documents/SavePrompts.h"
 #include "documents/link/MessageSending.h"
 #include "graphs/ResponsePlot.h"
 #include "model/EnclosureDesign.h"
@@ -17,6 +18,7 @@
 #include "platform/Menus.h"
 #include "platform/WindowUtilities.h"
 #include "platform/Windows.h"
+#include "shell/AppLinkState.h"
 #include "shell/CalcEntry.h"
 #include "shell/InitMenu.h"
 #include "shell/InterfaceState.h"
@@ -24,7 +26,6 @@
 #include "shell/Prefs.h"
 #include "shell/ResponseFields.h"
 #include "shell/ResponseWnd.h"
-#include "shell/app/LeaveDesign.h"
 
 namespace orvanta {
 
@@ -135,10 +136,10 @@ OSStatus RouteHit(ControlNumber n)
         SpConSelectDoDialg();
         break;
     case 201:
-        AskThenChangeToSystemSelect();
+        SaveChangesFirst(SaveContext::SystemSelect);
         break;
     case 202:
-        AskThenChangeToSpeakerSelect();
+        SaveChangesFirst(SaveContext::SpeakerSelect);
         break;
     case 518:
         PreferenceWndOKReturn();
@@ -194,6 +195,12 @@ OSStatus RouteHit(ControlNumber n)
         break;
     case 266:
         NyquistArrowClicked(-1);
+        break;
+    case 403:
+        NavAskSaveDontWndHandler(NavAskSDFlag == 0 ? 1 : 3);
+        break;
+    case 404:
+        NavAskSaveDontWndHandler(NavAskSDFlag == 0 ? 2 : 4);
         break;
     default:
         return eventNotHandledErr;

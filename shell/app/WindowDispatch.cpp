@@ -4,6 +4,7 @@
 #include "dialogs/PreferencesWnd.h"
 #include "dialogs/SpeakerConnection.h"
 #include "dialogs/SystemSelect.h"
+#include "documents/SavePrompts.h"
 #include "graphs/ResponsePlot.h"
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
@@ -14,6 +15,7 @@
 #include "platform/Controls.h"
 #include "platform/WindowUtilities.h"
 #include "platform/Windows.h"
+#include "shell/AppLinkState.h"
 #include "shell/CalcEntry.h"
 #include "shell/InterfaceState.h"
 #include "shell/Prefs.h"
@@ -188,7 +190,7 @@ OSStatus ResponseWindowEvent(const EventRecord& event)
     case EventKind::WindowShown:
         return noErr;
     case EventKind::WindowClose:
-        // Closing a design belongs to the documents, which are not here yet: the window stays.
+        SaveChangesFirst(SaveContext::Close);
         return noErr;
     case EventKind::WindowDragStarted:
         BoundsSwFlag = 1;
@@ -391,6 +393,23 @@ OSStatus PreferencesRoute(const EventRecord& event)
     return noErr;
 }
 
+// Return or Enter saves, Command-D or Command-Delete does not.
+OSStatus SaveChangesSheetKey(const EventRecord& event)
+{
+    if (event.eventClass != EventClass::Keyboard || event.kind != EventKind::RawKeyDown)
+        return eventNotHandledErr;
+    const std::uint8_t c = event.charCode;
+    if (c == CharCode::Return || c == CharCode::Enter) {
+        NavAskSaveDontWndHandler(NavAskSDFlag == 0 ? 1 : 3);
+        return noErr;
+    }
+    if ((c == 'd' || c == CharCode::Delete) && event.modifiers == Modifier::Command) {
+        NavAskSaveDontWndHandler(NavAskSDFlag == 0 ? 2 : 4);
+        return noErr;
+    }
+    return eventNotHandledErr;
+}
+
 } // namespace
 
 OSStatus RouteWindowEvent(const EventRecord& event, WindowNumber window)
@@ -406,6 +425,8 @@ OSStatus RouteWindowEvent(const EventRecord& event, WindowNumber window)
         return DefaultParametersRoute(event);
     case PreferencesWindow:
         return PreferencesRoute(event);
+    case SaveChangesSheet:
+        return SaveChangesSheetKey(event);
     default:
         return eventNotHandledErr;
     }

@@ -1,6 +1,7 @@
 #include "tests/dialogs/DialogsTestSupport.h"
 #include "tests/platform/PlatformTestMain.h"
 
+#include "documents/SavePrompts.h"
 #include "model/DriverParameters.h"
 #include "model/EnclosureDesign.h"
 #include "model/SystemType.h"
@@ -9,7 +10,6 @@
 #include "platform/PrefsStore.h"
 #include "shell/InterfaceState.h"
 #include "shell/Prefs.h"
-#include "shell/app/Startup.h"
 
 #include <QCheckBox>
 #include <QSettings>
