@@ -151,6 +151,29 @@ TEST_F(VentRecalcTest, DuctTooThinForTheMinimumLengthEndsAtTheMinimum)
     EXPECT_EQ(DuctLVRaised, 1);
 }
 
+// A typed duct under the minimum diameter by less than a hundredth of a millimetre tunes at a
+// length just short of LVD, although at LVD it still tunes inside the window: the search ended
+// below LVD, so the sheet must refuse it. The next hundredth up is long enough.
+TEST_F(VentRecalcTest, DuctJustUnderTheMinimumDiameterEndsBelowTheMinimumLength)
+{
+    const double Dmin = RelationADiameter(40, 0.732);
+    ASSERT_NEAR(Dmin, 73.96, 0.01);
+    CircVentRadio = 2;
+
+    CircDuctDV10 = std::floor(100 * Dmin) / 100;
+    CircDuctedVentOptLV_Calc();
+    EXPECT_EQ(DuctLVRaised, 1);
+    EXPECT_EQ(CircDuctLV10, LVD);
+    EXPECT_LT(ExactDuctLength(CircDuctSV10, 1), LVD);
+    EXPECT_TRUE(Tuned(Tuning(CircDuctSV10, 1, LVD, 0.826)));
+
+    CircDuctDV10 = std::ceil(100 * Dmin) / 100;
+    CircDuctedVentOptLV_Calc();
+    EXPECT_EQ(DuctLVRaised, 0);
+    EXPECT_GT(CircDuctLV10, LVD);
+    EXPECT_TRUE(Tuned(Tuning(CircDuctSV10, 1, CircDuctLV10, 0.826)));
+}
+
 // A 0.0001 cm^2 step moves this box's tuning by more than the window: the port search used to
 // step over it and shrink the area through zero to NaN sizes.
 TEST_F(VentRecalcTest, PortAreaSearchNeverStepsOverTheWindow)
