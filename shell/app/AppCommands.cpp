@@ -1,5 +1,6 @@
 #include "shell/app/AppCommands.h"
 
+#include "dialogs/VentDesign.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DocumentState.h"
 #include "model/ResponseKind.h"
@@ -87,8 +88,10 @@ OSStatus DoMenuCommand(const HICommand& command)
         return ResponseCommand(command.menuItem);
     case kViewMenu:
         return ViewCommand(command.menuItem);
+    case kVentMenu:
+        return command.menuItem == 1 ? VentDesignMenuSelect() : eventNotHandledErr;
     default:
-        // The application menu's windows, the File, Vent, Misc. and Help commands open windows,
+        // The application menu's windows, the File, Misc. and Help commands open windows,
         // documents and links that do not exist yet.
         return eventNotHandledErr;
     }

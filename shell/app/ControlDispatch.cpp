@@ -1,5 +1,7 @@
 #include "shell/app/ControlDispatch.h"
 
+#include "dialogs/InitialSetup.h"
+#include "dialogs/VentDesign.h"
 #include "graphs/ResponsePlot.h"
 #include "model/EnclosureDesign.h"
 #include "model/FilterDesign.h"
@@ -108,6 +110,16 @@ void NyquistArrowClicked(int step)
 OSStatus RouteHit(ControlNumber n)
 {
     switch (n) {
+    case 105:
+        InitSetupOk();
+        break;
+    case 106:
+        InitSetupCancel();
+        break;
+    case 107:
+    case 108:
+        edtFldID = n;
+        break;
     case 203:
         TabClicked();
         break;
@@ -160,6 +172,34 @@ OSStatus RouteHit(ControlNumber n)
     case 266:
         NyquistArrowClicked(-1);
         break;
+    case 300:
+        VentTypeTabChanged();
+        break;
+    case 305:
+    case 307:
+        VentRadioChanged(n == 305 ? 1 : 2);
+        break;
+    case 313:
+    case 314:
+        VentNumChanged(n == 313 ? 1 : 2);
+        break;
+    case 320:
+    case 321:
+        VentDesignCalcOKReturn(n == 320 ? 1 : 0);
+        break;
+    case 322:
+        VentDesignCancel();
+        break;
+    case 323:
+        InitSetupOkReturnAndInitializeCalc();
+        break;
+    case 324:
+    case 325:
+        InitialSetupWndForVentDesign();
+        break;
+    case 349:
+    case 350:
+        break;
     default:
         return eventNotHandledErr;
     }
@@ -193,7 +233,8 @@ OSStatus RouteEntered(ControlNumber n)
             SetThemeCursor(ThemeCursor::PointingHand);
         return noErr;
     }
-    if (!IsEditableField(n))
+    const bool dialogField = n == 107 || n == 108 || n == 349 || n == 350;
+    if (!dialogField && !IsEditableField(n))
         return eventNotHandledErr;
     KeyScript(-17);
     SetThemeCursor(ThemeCursor::IBeam);

@@ -1,5 +1,7 @@
 #include "shell/app/WindowDispatch.h"
 
+#include "dialogs/InitialSetup.h"
+#include "dialogs/VentDesign.h"
 #include "graphs/ResponsePlot.h"
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
@@ -217,6 +219,10 @@ OSStatus RouteWindowEvent(const EventRecord& event, WindowNumber window)
 {
     if (window == ResponseWindow)
         return ResponseWindowRoute(event);
+    if (window == InitialSetupSheet || window == VentInitialSetupSheet)
+        return InitialSetupWindowEvent(event);
+    if (window == VentDesignSheet)
+        return VentDesignWindowEvent(event);
     return eventNotHandledErr;
 }
 
