@@ -206,7 +206,10 @@ int InitialSetupWnd()
         SetButtonFocus(107);
         edtFldID = 107;
     }
-    ShowSetupSheet(InitialSetupSheet, InitSetupFlag == 0 ? SystemSelectWindow : ResponseWindow);
+    // A design started without the sheet has no setup yet either, but System Select is gone by
+    // the time Misc. > "Initial Setup..." asks for it: the sheet hangs on the design instead.
+    const bool onSystemSelect = InitSetupFlag == 0 && FindWindowByNumber(SystemSelectWindow);
+    ShowSetupSheet(InitialSetupSheet, onSystemSelect ? SystemSelectWindow : ResponseWindow);
     InitSetupWndNum = 1;
     InterceptEvHnd = 1;
     SetThemeCursor(ThemeCursor::Arrow);

@@ -10,6 +10,7 @@
 #include "model/SharedDefaults.h"
 #include "model/VentDesign.h"
 #include "platform/NumberText.h"
+#include "shell/CalcEntry.h"
 #include "shell/InitMenu.h"
 
 #include <QRect>
@@ -227,6 +228,33 @@ TEST_F(InitialSetupTest, LaterSetupsOnTheResponseWindow)
     Hit(InitialSetupSheet, 105);
     EXPECT_EQ(LVP, 25);
     EXPECT_EQ(LVD, 40);
+}
+
+// With the preference off a design starts without the sheet; asked for later, the first setup
+// hangs on the response window, since System Select is closed by then.
+TEST_F(InitialSetupTest, FirstSetupAskedForFromTheDesign)
+{
+    Start();
+    SysSelBtnNum = 3;
+    OriginalBoxParametersPass();
+    InitItemBoxParameters();
+    PIN = InputPower;
+    ResponseWndDisp();
+    MenuResponseWnd();
+    ASSERT_EQ(InitSetupFlag, 0);
+    OpenFromMenu();
+    ASSERT_TRUE(IsOpen(InitialSetupSheet));
+    EXPECT_TRUE(platform::test::window(InitialSetupSheet)->isVisible());
+    EXPECT_EQ(platform::test::window(InitialSetupSheet)->parentWidget(),
+              platform::test::window(ResponseWindow));
+    EXPECT_EQ(ContentSize(InitialSetupSheet), QSize(300, 255));
+    Type(InitialSetupSheet, 108, "24");
+    Key(InitialSetupSheet, CharCode::Return);
+    EXPECT_FALSE(IsOpen(InitialSetupSheet));
+    EXPECT_EQ(LVP, 24);
+    EXPECT_EQ(InitSetupFlag, 1);
+    EXPECT_EQ(InterceptEvHnd, 0);
+    EXPECT_TRUE(platform::test::menu(kResponseMenu)->enabled);
 }
 
 class VentSetupTest : public InitialSetupTest {
