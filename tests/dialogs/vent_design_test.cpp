@@ -157,6 +157,26 @@ TEST_F(VentDesignTest, OpensOnACopyOfTheCommittedVent)
     EXPECT_TRUE(Shown(326));
     EXPECT_FALSE(Shown(327));
     EXPECT_TRUE(Shown(304));
+
+    const std::pair<ControlNumber, platform::test::HelpTag> tags[] = {
+        {300, {"Tab Change is 'Space Key'", 'T'}}, {304, {"Radio Change is 'Option + D'", 'T'}},
+        {324, {"Show Initial Setup Window", 'B'}}, {321, {"Shortcut is 'Option + Enter'", 'B'}},
+        {323, {"Initialize Vent Size", 'B'}},
+    };
+    for (const auto& [n, tag] : tags) {
+        const auto shown = platform::test::helpTag(VentDesignSheet, n);
+        ASSERT_TRUE(shown) << n;
+        EXPECT_EQ(shown->text, tag.text);
+        EXPECT_EQ(shown->side, tag.side) << n;
+    }
+
+    // The pointer over a field that takes typing is the I-beam.
+    Ducted(1);
+    EventRecord entered;
+    entered.eventClass = EventClass::Control;
+    entered.kind = EventKind::ControlTrackingAreaEntered;
+    EXPECT_EQ(platform::test::sendControlEvent(VentDesignSheet, 349, entered), noErr);
+    EXPECT_EQ(platform::test::cursorShape(), int(Qt::IBeamCursor));
 }
 
 TEST_F(VentDesignTest, CircularPortCommitsAtOnceWithItsTotalArea)
