@@ -158,6 +158,14 @@ TEST_F(VentDesignTest, OpensOnACopyOfTheCommittedVent)
     EXPECT_FALSE(Shown(327));
     EXPECT_TRUE(Shown(304));
 
+    // The panes fill the tab control's content area; the panel stands in its pane.
+    QWidget* content = platform::test::content(VentDesignSheet);
+    QWidget* pane = platform::test::control(VentDesignSheet, 301);
+    ASSERT_TRUE(content && pane);
+    EXPECT_EQ(QRect(pane->mapTo(content, QPoint(0, 0)), pane->size()), QRect(13, 46, 514, 291));
+    EXPECT_EQ(platform::test::control(VentDesignSheet, 330)->geometry(), QRect(198, 8, 191, 16));
+    EXPECT_EQ(platform::test::control(VentDesignSheet, 320)->geometry(), QRect(460, 380, 70, 20));
+
     const std::pair<ControlNumber, platform::test::HelpTag> tags[] = {
         {300, {"Tab Change is 'Space Key'", 'T'}}, {304, {"Radio Change is 'Option + D'", 'T'}},
         {324, {"Show Initial Setup Window", 'B'}}, {321, {"Shortcut is 'Option + Enter'", 'B'}},
