@@ -153,12 +153,6 @@ void ShowSetupSheet(WindowNumber n, WindowNumber parent)
     SetOutputWindow(n);
 }
 
-double ReadField(ControlNumber n, PString& text)
-{
-    text = ButtonTextString(n);
-    return TextToNumber(text);
-}
-
 // Written so that a value that is not a number fails.
 bool PortThicknessAccepted()
 {
@@ -230,9 +224,9 @@ int InitialSetupWndForVentDesign()
 int InitSetupOkReturn()
 {
     SetOutputWindow(InitialSetupSheet);
-    PIN = ReadField(107, s_PIN);
+    PIN = ReadTypedField(107, s_PIN);
     if (InitSetupFlag == 0 || SysSelBtnNum == 3)
-        LVP = ReadField(108, s_LVP);
+        LVP = ReadTypedField(108, s_LVP);
     if (!PortThicknessAccepted() || !InputPowerAccepted()) {
         if (!PortThicknessAccepted())
             LVP = LVPbak;
@@ -259,8 +253,8 @@ int InitSetupOkReturn()
 int InitSetupOkReturnForVentDesignWnd()
 {
     SetOutputWindow(VentInitialSetupSheet);
-    PIN = ReadField(107, s_PIN);
-    LVP = ReadField(108, s_LVP);
+    PIN = ReadTypedField(107, s_PIN);
+    LVP = ReadTypedField(108, s_LVP);
     if (!PortThicknessAccepted() || !InputPowerAccepted() || !VentLengthsUsable()) {
         LVP = LVPbak;
         PIN = PINbak;

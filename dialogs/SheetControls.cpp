@@ -1,5 +1,6 @@
 #include "dialogs/SheetControls.h"
 
+#include "platform/NumberText.h"
 #include "shell/EventHandlers.h"
 
 namespace orvanta {
@@ -42,6 +43,12 @@ void SheetButton(ControlNumber n, ControlNumber container, const Rect& rect, con
 void SheetSeparator(ControlNumber n, ControlNumber container, const Rect& rect)
 {
     Place(n, ControlKind::Separator, container, rect, ControlState::Active, PString());
+}
+
+double ReadTypedField(ControlNumber n, PString& text)
+{
+    text = ButtonTextString(n);
+    return TextToNumber(text);
 }
 
 void SheetGroup(ControlNumber n, ControlNumber container, const Rect& rect, const PString& title, int kind)

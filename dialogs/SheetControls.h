@@ -22,6 +22,9 @@ void SheetButton(ControlNumber n, ControlNumber container, const Rect& rect, con
 
 void SheetSeparator(ControlNumber n, ControlNumber container, const Rect& rect);
 
+// The text of field n, kept in `text`, and the number it starts with (0 when none).
+double ReadTypedField(ControlNumber n, PString& text);
+
 // A group box in the small system font.
 void SheetGroup(ControlNumber n, ControlNumber container, const Rect& rect, const PString& title, int kind);
 

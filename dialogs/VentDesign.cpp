@@ -5,7 +5,6 @@
 #include "graphs/ResponsePlot.h"
 #include "model/ChangeTracking.h"
 #include "model/DesignRecords.h"
-#include "model/VentCal.h"
 #include "model/VentDesign.h"
 #include "model/VentParaChangeAndCal.h"
 #include "model/VentRecalc.h"
@@ -52,12 +51,6 @@ bool AllFinite(std::initializer_list<double> values)
         if (!std::isfinite(v))
             return false;
     return true;
-}
-
-double ReadField(ControlNumber n, PString& text)
-{
-    text = ButtonTextString(n);
-    return TextToNumber(text);
 }
 
 void BringSheetForward()
@@ -173,7 +166,7 @@ void RestoreCircularDuct()
 // one whose ducts would tune short of LVD, is refused.
 bool CircularDuct()
 {
-    CircDuctDV10 = ReadField(349, s_DV10);
+    CircDuctDV10 = ReadTypedField(349, s_DV10);
     bool accepted = CircDuctDV10 > 0;
     if (accepted) {
         CircDuctedVentOptLV_Calc();
@@ -193,7 +186,7 @@ bool CircularDuct()
 
 bool RectangularPort()
 {
-    RectPortWV10 = ReadField(349, s_WV10);
+    RectPortWV10 = ReadTypedField(349, s_WV10);
     bool accepted = RectPortWV10 >= 10;
     if (accepted && !SameAt001(RectPortWV10, RectPortHV10)) {
         RectPortWVtoWH_Calc();
@@ -217,8 +210,8 @@ bool RectangularPort()
 
 bool RectangularDuct()
 {
-    RectDuctWV10 = ReadField(349, s_WV10);
-    RectDuctHV10 = ReadField(350, s_HV10);
+    RectDuctWV10 = ReadTypedField(349, s_WV10);
+    RectDuctHV10 = ReadTypedField(350, s_HV10);
     const bool large = RectDuctWV10 >= 10 && RectDuctHV10 >= 10;
     if (large)
         RectDuctWVandWHtoLV_Calc();
@@ -302,9 +295,11 @@ int VentDesignWnd()
 int VentDesignCalcOKReturn(int ok)
 {
     SetOutputWindow(VentDesignSheet);
-    bool accepted = true;
+    // A tab other than the two commits nothing.
+    bool accepted = false;
     double area = 0;
     if (VentTypeTab == 1 && VentForm10 == 1 && CircVentRadio == 1) {
+        accepted = true;
         area = CircPortSV10;
     } else if (VentTypeTab == 1) {
         accepted = CircularDuct();
