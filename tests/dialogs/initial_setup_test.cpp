@@ -1,6 +1,6 @@
-#include "DialogsTestSupport.h"
+#include "SheetTestSupport.h"
 
-#include "../model/VentRelations.h"
+#include "tests/model/VentRelations.h"
 
 #include "dialogs/VentDesign.h"
 #include "graphs/SharedShellState.h"
@@ -25,7 +25,7 @@ std::string Rounded(double v)
     return NumberToText(std::rint(100 * v) / 100).bytes();
 }
 
-class InitialSetupTest : public DialogTest {
+class InitialSetupTest : public SheetTest {
   protected:
     static QRect Geometry(WindowNumber w, ControlNumber n)
     {

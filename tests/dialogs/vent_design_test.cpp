@@ -1,6 +1,6 @@
-#include "DialogsTestSupport.h"
+#include "SheetTestSupport.h"
 
-#include "../model/VentRelations.h"
+#include "tests/model/VentRelations.h"
 
 #include "dialogs/VentDesign.h"
 #include "graphs/SharedShellState.h"
@@ -103,7 +103,7 @@ std::string Text(double rounded)
     return NumberToText(rounded).bytes();
 }
 
-class VentDesignTest : public DialogTest {
+class VentDesignTest : public SheetTest {
   protected:
     // The vented box of the test driver at the power given (2 W: the port passes the air
     // velocity; 10 W: only an enlarged duct does), and the Vent Design sheet on it.
@@ -131,7 +131,7 @@ class VentDesignTest : public DialogTest {
     static void Ducted(int tab) { Choose(VentDesignSheet, tab == 1 ? 305 : 307, 2); }
     static void Count(int tab, int n) { Choose(VentDesignSheet, tab == 1 ? 313 : 314, n); }
     static void Rectangular() { Choose(VentDesignSheet, 300, 2); }
-    static void Type(ControlNumber n, const std::string& text) { DialogTest::Type(VentDesignSheet, n, text); }
+    static void Type(ControlNumber n, const std::string& text) { SheetTest::Type(VentDesignSheet, n, text); }
     static void Ok() { Hit(VentDesignSheet, 320); }
 };
 

@@ -7,7 +7,7 @@
 #include "model/VentParaChangeAndCal.h"
 #include "model/VentRecalc.h"
 
-#include "VentRelations.h"
+#include "tests/model/VentRelations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ClippedText.h"
 #include "ResponseWindowTestSupport.h"
+#include "tests/shell/GrabSupport.h"
 
 #include "graphs/ResponsePlot.h"
 #include "model/ResponseKind.h"

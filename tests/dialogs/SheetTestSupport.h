@@ -3,8 +3,8 @@
 // Drives the setup and vent sheets as a person would: clicks, typing and keys through the
 // program's handlers, on a design started the way System Select's "Select" starts one.
 
-#include "../shell/ClippedText.h"
-#include "../shell/ShellStart.h"
+#include "tests/shell/GrabSupport.h"
+#include "tests/shell/ShellStart.h"
 
 #include "dialogs/InitialSetup.h"
 #include "model/DesignRecords.h"
@@ -18,17 +18,56 @@
 #include "shell/InterfaceState.h"
 #include "shell/Prefs.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 #include <string>
 
 namespace orvanta::testing {
 
-class DialogTest : public ShellTest {
+// Field and popup texts fit their text areas too.
+inline void ExpectNoClippedFieldText(QWidget* root)
+{
+    for (QLineEdit* field : root->findChildren<QLineEdit*>()) {
+        if (field->text().isEmpty() || !field->isVisibleTo(root))
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.rect = field->rect();
+        option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        const QRect area = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+        const QFontMetrics metrics(field->font());
+        // The field keeps a margin of 2 pixels on either side of its text.
+        EXPECT_LE(metrics.horizontalAdvance(field->text()), area.width() - 4)
+            << "field \"" << field->text().toStdString() << "\" is cut";
+        EXPECT_LE(metrics.height(), area.height())
+            << "field \"" << field->text().toStdString() << "\" is cut";
+    }
+    for (QComboBox* popup : root->findChildren<QComboBox*>()) {
+        if (!popup->isVisibleTo(root))
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(popup);
+        option.rect = popup->rect();
+        const QRect area =
+            popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup);
+        const QFontMetrics metrics(popup->font());
+        for (int i = 0; i < popup->count(); ++i)
+            EXPECT_LE(metrics.horizontalAdvance(popup->itemText(i)), area.width())
+                << "popup item \"" << popup->itemText(i).toStdString() << "\" is cut";
+        EXPECT_LE(metrics.ascent(), area.height()) << "popup text is cut";
+    }
+}
+
+class SheetTest : public ShellTest {
   protected:
     void TearDown() override { platform::test::reset(); }
 
@@ -120,9 +159,8 @@ class DialogTest : public ShellTest {
         QWidget* window = platform::test::window(w);
         ASSERT_NE(window, nullptr) << name;
         ExpectNoClippedText(window);
-        const QString folder = QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/dialogs");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        EXPECT_TRUE(window->grab().save(folder + "/" + QString::fromStdString(name) + ".png")) << name;
+        ExpectNoClippedFieldText(window);
+        SaveGrab(window, "dialogs", name);
     }
 };
 
