@@ -3,6 +3,7 @@
 #include "dialogs/InitialSetup.h"
 #include "dialogs/PreferencesWnd.h"
 #include "dialogs/SpeakerConnection.h"
+#include "dialogs/VentDesign.h"
 #include "documents/OpenSave.h"
 #include "documents/SavePrompts.h"
 #include "graphs/ResponsePlot.h"
@@ -165,9 +166,11 @@ OSStatus DoMenuCommand(const HICommand& command)
         return ResponseCommand(command.menuItem);
     case kViewMenu:
         return ViewCommand(command.menuItem);
+    case kVentMenu:
+        return command.menuItem == 1 ? VentDesignMenuSelect() : eventNotHandledErr;
     default:
-        // The application menu's About and update check, the Vent and Help commands and the
-        // rest of the File menu open windows and links that do not exist yet.
+        // The application menu's About and update check and the Help commands open windows and
+        // links that do not exist yet.
         return eventNotHandledErr;
     }
 }

@@ -1,9 +1,11 @@
 #include "shell/app/ControlDispatch.h"
 
 #include "dialogs/DefaultParameters.h"
+#include "dialogs/InitialSetup.h"
 #include "dialogs/PreferencesWnd.h"
 #include "dialogs/SpeakerConnection.h"
 #include "dialogs/SystemSelect.h"
+#include "dialogs/VentDesign.h"
 #include "documents/SavePrompts.h"
 #include "documents/link/MessageSending.h"
 #include "graphs/NyquistReadout.h"
@@ -154,6 +156,16 @@ OSStatus RouteHit(ControlNumber n)
         SpConNum = SpConNumBak;
         SpConSelectDoDialg();
         break;
+    case 105:
+        InitSetupOk();
+        break;
+    case 106:
+        InitSetupCancel();
+        break;
+    case 107:
+    case 108:
+        edtFldID = n;
+        break;
     case 201:
         SaveChangesFirst(SaveContext::SystemSelect);
         break;
@@ -215,6 +227,34 @@ OSStatus RouteHit(ControlNumber n)
     case 266:
         NyquistArrowClicked(-1);
         break;
+    case 300:
+        VentTypeTabChanged();
+        break;
+    case 305:
+    case 307:
+        VentRadioChanged(n == 305 ? 1 : 2);
+        break;
+    case 313:
+    case 314:
+        VentNumChanged(n == 313 ? 1 : 2);
+        break;
+    case 320:
+    case 321:
+        VentDesignCalcOKReturn(n == 320 ? 1 : 0);
+        break;
+    case 322:
+        VentDesignCancel();
+        break;
+    case 323:
+        InitSetupOkReturnAndInitializeCalc();
+        break;
+    case 324:
+    case 325:
+        InitialSetupWndForVentDesign();
+        break;
+    case 349:
+    case 350:
+        break;
     case 403:
         NavAskSaveDontWndHandler(NavAskSDFlag == 0 ? 1 : 3);
         break;
@@ -254,7 +294,8 @@ OSStatus RouteEntered(ControlNumber n)
             SetThemeCursor(ThemeCursor::PointingHand);
         return noErr;
     }
-    if (!IsEditableField(n))
+    const bool dialogField = n == 107 || n == 108 || n == 349 || n == 350;
+    if (!dialogField && !IsEditableField(n))
         return eventNotHandledErr;
     KeyScript(-17);
     SetThemeCursor(ThemeCursor::IBeam);

@@ -1,9 +1,11 @@
 #include "shell/app/WindowDispatch.h"
 
 #include "dialogs/DefaultParameters.h"
+#include "dialogs/InitialSetup.h"
 #include "dialogs/PreferencesWnd.h"
 #include "dialogs/SpeakerConnection.h"
 #include "dialogs/SystemSelect.h"
+#include "dialogs/VentDesign.h"
 #include "documents/SavePrompts.h"
 #include "graphs/PointerReadout.h"
 #include "graphs/ResponsePlot.h"
@@ -432,6 +434,11 @@ OSStatus RouteWindowEvent(const EventRecord& event, WindowNumber window)
         return DefaultParametersRoute(event);
     case PreferencesWindow:
         return PreferencesRoute(event);
+    case InitialSetupSheet:
+    case VentInitialSetupSheet:
+        return InitialSetupWindowEvent(event);
+    case VentDesignSheet:
+        return VentDesignWindowEvent(event);
     case SaveChangesSheet:
         return SaveChangesSheetKey(event);
     default:
