@@ -12,5 +12,9 @@ namespace orvanta {
 inline PString s_Masg = "null";       // last message received; "null" until the first
 inline PString s_MasgMenu;            // "BootOrvn" once the driver database is known to run
 inline std::uint8_t NavAskSDFlag = 0; // 1 while the Save/Don't Save sheet serves the standard edition
+// Texts of the Qts and Vas fields of the last parameter message; the System Select alerts write
+// the current value into them.
+inline PString s_QTS;
+inline PString s_VAS;
 
 } // namespace orvanta

@@ -17,9 +17,9 @@ inline constexpr FourCC kTvskClass = MakeFourCC("Tvsk");
 inline constexpr FourCC kPlmrCreator = MakeFourCC("Plmr");
 
 // First field of the last message received (empty when it has no two blanks), and the texts of
-// the numeric fields of the last parameter message.
+// the numeric fields of the last parameter message (s_QTS and s_VAS in shell/AppLinkState.h).
 inline PString s_Dummy;
-inline PString s_DIA, s_FS, s_VAS, s_QTS, s_QES, s_QMS, s_EFI, s_RE, s_PEMX, s_SD, s_XMAX, s_VD, s_LE;
+inline PString s_DIA, s_FS, s_QES, s_QMS, s_EFI, s_RE, s_PEMX, s_SD, s_XMAX, s_VD, s_LE;
 
 // One message to every running program of that name; lost without notice when none runs.
 void SndAppleEvent(FourCC classCode, const PString& text, const PString& processName);

@@ -1,5 +1,9 @@
 #include "shell/app/AppCommands.h"
 
+#include "dialogs/InitialSetup.h"
+#include "dialogs/PreferencesWnd.h"
+#include "dialogs/SpeakerConnection.h"
+#include "dialogs/VentDesign.h"
 #include "documents/OpenSave.h"
 #include "documents/SavePrompts.h"
 #include "documents/UpdateCheck.h"
@@ -68,20 +72,6 @@ OSStatus FileCommand(int item)
     return noErr;
 }
 
-OSStatus MiscCommand(int item)
-{
-    switch (item) {
-    case 1:
-        SaveChangesFirst(SaveContext::SystemSelect);
-        return noErr;
-    case 3:
-        SaveChangesFirst(SaveContext::SpeakerSelect);
-        return noErr;
-    default:
-        return eventNotHandledErr;
-    }
-}
-
 OSStatus ResponseCommand(int item)
 {
     const char* kind = ResponseKindOfItem(item);
@@ -124,14 +114,44 @@ OSStatus ViewCommand(int item)
     return noErr;
 }
 
-OSStatus ApplicationMenuCommand(int item)
+OSStatus ApplicationCommand(int item)
 {
-    if (item != 2)
+    switch (item) {
+    case 2:
+        MenuDisable();
+        InitUpdateFlag();
+        CheckByMenuFlag = 1;
+        CheckForVersion();
+        return noErr;
+    case 4:
+        MenuDisable();
+        PreferenceWnd();
+        return noErr;
+    default:
         return eventNotHandledErr;
-    MenuDisable();
-    InitUpdateFlag();
-    CheckByMenuFlag = 1;
-    CheckForVersion();
+    }
+}
+
+OSStatus MiscCommand(int item)
+{
+    switch (item) {
+    case 1:
+        SaveChangesFirst(SaveContext::SystemSelect);
+        break;
+    case 3:
+        SaveChangesFirst(SaveContext::SpeakerSelect);
+        break;
+    case 5:
+        MenuDisable();
+        InitialSetupWnd();
+        break;
+    case 6:
+        MenuDisable();
+        SpConSelectWnd();
+        break;
+    default:
+        return eventNotHandledErr;
+    }
     return noErr;
 }
 
@@ -145,7 +165,7 @@ OSStatus DoMenuCommand(const HICommand& command)
     }
     switch (command.menuID) {
     case kApplicationMenuCommandID:
-        return ApplicationMenuCommand(command.menuItem);
+        return ApplicationCommand(command.menuItem);
     case kFileMenu:
         return FileCommand(command.menuItem);
     case kMiscMenu:
@@ -156,9 +176,11 @@ OSStatus DoMenuCommand(const HICommand& command)
         return ResponseCommand(command.menuItem);
     case kViewMenu:
         return ViewCommand(command.menuItem);
+    case kVentMenu:
+        return command.menuItem == 1 ? VentDesignMenuSelect() : eventNotHandledErr;
     default:
-        // The application menu's windows, the Vent and Help commands and the rest of the File
-        // and Misc. menus open windows and links that do not exist yet.
+        // The application menu's About and the Help commands open windows and links that do not
+        // exist yet.
         return eventNotHandledErr;
     }
 }

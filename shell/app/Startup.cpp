@@ -1,5 +1,6 @@
 #include "shell/app/Startup.h"
 
+#include "dialogs/DefaultParameters.h"
 #include "documents/OpenSave.h"
 #include "documents/UpdateCheck.h"
 #include "documents/link/MessageSending.h"
@@ -70,17 +71,6 @@ void SetDocumentStartValues()
     NavAskSDFlag = 0;
 }
 
-// What the System Select window's "Select" does for a new design once the Initial Setup took
-// its defaults: the input power, then the optimum design shown in the response window.
-void OpenFirstDesign()
-{
-    PIN = InputPowerCheck == 1 ? PEMX : InputPower;
-    DocFileNameCF = "Response";
-    ResponseWndDisp();
-    MenuResponseWnd();
-    ReDispResposeWnd();
-}
-
 } // namespace
 
 void StartUp(int& argc, char** argv)
@@ -125,7 +115,8 @@ void CarbonTimerActionSelfOpen(TimerRef, std::int32_t)
     OriginalBoxParametersPass();
     InitItemBoxParameters();
     InitMenu11();
-    OpenFirstDesign();
+    DefaultParamWnd();
+    OpenWndNum = DefaultParametersWindow;
     AppClickOpnFlag = 1;
 }
 
