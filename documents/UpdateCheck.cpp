@@ -381,7 +381,7 @@ OSStatus LSLaunchURLInDownloadsFolder(const CFString& fileName)
     const std::string path = GetFSSpecFileInDownloadsFolder(fileName);
     if (gVerifiedArchive.empty() || path != gVerifiedArchive)
         return paramErr;
-    return OpenDocument(path);
+    return OpenFileURL(path);
 }
 
 } // namespace orvanta

@@ -26,8 +26,7 @@ void ExitProcess(int status);
 // Opens a file, web or mail address with the desktop's application for it: only file:, http:,
 // https: and mailto: addresses, and never through a shell. paramErr for anything else.
 OSStatus OpenURL(std::string_view url);
-
-// Opens a local file with the desktop's application for it, as OpenURL does.
-OSStatus OpenDocument(std::string_view path);
+// OpenURL of the file's address.
+OSStatus OpenFileURL(std::string_view path);
 
 } // namespace orvanta
