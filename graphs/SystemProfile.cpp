@@ -1,0 +1,7 @@
+#include "graphs/SystemProfile.h"
+
+namespace orvanta {
+
+void PrintSystemProfile() {}
+
+} // namespace orvanta
