@@ -14,6 +14,7 @@
 #include "graphs/ResponseCal.h"
 #include "graphs/SharedShellState.h"
 #include "graphs/StepGraph.h"
+#include "graphs/SystemProfile.h"
 #include "graphs/VentStepCurves.h"
 #include "model/ChangeTracking.h"
 #include "model/DocumentState.h"
@@ -185,6 +186,8 @@ void ResponsePrint()
         DrawGraph(*kind, true);
         if (kind->legend || PrintsParameterBlock())
             ClippingFlag = 1;
+        if (PrintsParameterBlock())
+            PrintSystemProfile();
     } else if (IsView(s_Resp)) {
         ClippingFlag = 1;
     }

@@ -83,4 +83,10 @@ OSStatus OpenURL(std::string_view url)
     return QDesktopServices::openUrl(parsed) ? noErr : kNoApplicationErr;
 }
 
+OSStatus OpenFileURL(std::string_view path)
+{
+    const QUrl url = QUrl::fromLocalFile(QString::fromUtf8(path.data(), qsizetype(path.size())));
+    return OpenURL(url.toString(QUrl::FullyEncoded).toStdString());
+}
+
 } // namespace orvanta

@@ -8,6 +8,7 @@
 #include "platform/Events.h"
 #include "platform/Handles.h"
 #include "platform/Menus.h"
+#include "platform/TestSeams.h"
 #include "platform/Windows.h"
 
 #include <QDialog>
@@ -18,6 +19,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -109,6 +111,7 @@ struct WindowRecord {
     CFString title;
     std::optional<std::string> proxyFile;
     bool modified = false;
+    std::map<std::pair<FourCC, FourCC>, std::any> properties;
 
     bool has(int attribute) const;
     bool compositing() const { return has(WindowAttribute::Compositing); }
@@ -266,11 +269,17 @@ struct Hooks {
     std::vector<std::uint32_t> delays;
     std::vector<std::string> openedUrls;
     int keyScripts = 0;
+    std::vector<std::string> sounds; // file names of the sounds asked for
     bool instantDelays = false;
     bool recordUrlsOnly = false;
     std::function<void(int)> exitHook;
     std::function<int(const PromptRequest&)> promptAnswerer;
     std::vector<PromptRequest> prompts;
+    std::function<test::FileDialogAnswer(const FileDialogRequest&)> fileDialogAnswerer;
+    std::vector<FileDialogRequest> fileDialogs;
+    std::function<test::PageSetupAnswer(const test::PageSetupValues&)> pageSetupAnswerer;
+    std::function<test::PrintDialogAnswer(const test::PrintDialogRequest&)> printDialogAnswerer;
+    std::vector<test::PrintDialogRequest> printDialogs;
 };
 Hooks& hooks();
 

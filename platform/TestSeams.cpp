@@ -22,6 +22,7 @@ std::string utf8(const QString& text)
 void reset()
 {
     hooks() = Hooks{};
+    setClock(std::nullopt);
     // Before the application object exists there is nothing on screen to take down.
     if (!qApp)
         return;
@@ -44,7 +45,7 @@ void reset()
 Counters counters()
 {
     const Hooks& h = hooks();
-    return {h.beeps, h.delays, h.openedUrls, h.keyScripts};
+    return {h.beeps, h.delays, h.openedUrls, h.keyScripts, h.sounds};
 }
 
 void setInstantDelays(bool instant)
@@ -80,6 +81,31 @@ void setPromptAnswerer(std::function<int(const PromptRequest&)> answerer)
 std::vector<PromptRequest> prompts()
 {
     return hooks().prompts;
+}
+
+void setFileDialogAnswerer(std::function<FileDialogAnswer(const FileDialogRequest&)> answerer)
+{
+    hooks().fileDialogAnswerer = std::move(answerer);
+}
+
+std::vector<FileDialogRequest> fileDialogs()
+{
+    return hooks().fileDialogs;
+}
+
+void setPageSetupAnswerer(std::function<PageSetupAnswer(const PageSetupValues&)> answerer)
+{
+    hooks().pageSetupAnswerer = std::move(answerer);
+}
+
+void setPrintDialogAnswerer(std::function<PrintDialogAnswer(const PrintDialogRequest&)> answerer)
+{
+    hooks().printDialogAnswerer = std::move(answerer);
+}
+
+std::vector<PrintDialogRequest> printDialogs()
+{
+    return hooks().printDialogs;
 }
 
 std::vector<MenuID> menuBar()

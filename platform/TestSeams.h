@@ -5,10 +5,12 @@
 
 #include "platform/Alerts.h"
 #include "platform/Events.h"
+#include "platform/FileDialogs.h"
 #include "platform/PlatformTypes.h"
 #include "platform/WindowNumbers.h"
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +29,7 @@ struct Counters {
     std::vector<std::uint32_t> delays;   // each DelayMilliseconds, in milliseconds
     std::vector<std::string> openedUrls; // each OpenURL that was allowed
     int keyScripts = 0;
+    std::vector<std::string> sounds; // file name of each sound asked for, played or not
 };
 Counters counters();
 
@@ -44,6 +47,42 @@ void setExitHook(std::function<void(int status)> hook);
 // Alerts and prompts are answered by this instead of a person, later, from the event loop.
 void setPromptAnswerer(std::function<int(const PromptRequest&)> answerer);
 std::vector<PromptRequest> prompts();
+
+// File dialogs are answered by this instead of a person, later, from the event loop: a path, or
+// none for Cancel.
+struct FileDialogAnswer {
+    std::optional<std::string> path;
+};
+void setFileDialogAnswerer(std::function<FileDialogAnswer(const FileDialogRequest&)> answerer);
+std::vector<FileDialogRequest> fileDialogs();
+
+// The page setup and print dialogs, answered the same way.
+struct PageSetupValues {
+    std::string paper = "A4"; // a Qt page size name: "A4", "Letter", ...
+    bool landscape = false;
+    double scale = 100; // percent
+};
+struct PageSetupAnswer {
+    bool accepted = true;
+    PageSetupValues values;
+};
+void setPageSetupAnswerer(std::function<PageSetupAnswer(const PageSetupValues& shown)> answerer);
+
+struct PrintDialogRequest {
+    std::string jobName; // UTF-8
+    std::uint32_t minPage = 1;
+    std::uint32_t maxPage = 1;
+    std::uint32_t copies = 1;
+};
+struct PrintDialogAnswer {
+    bool accepted = true;
+    std::string pdfFile; // empty: the printer the dialog offers by default
+};
+void setPrintDialogAnswerer(std::function<PrintDialogAnswer(const PrintDialogRequest&)> answerer);
+std::vector<PrintDialogRequest> printDialogs();
+
+// FormatCurrentDateTime reads this local time instead of the clock; none for the clock.
+void setClock(std::optional<std::tm> local);
 
 struct MenuItemInfo {
     std::string text;

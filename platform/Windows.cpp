@@ -535,4 +535,25 @@ void HideSheetWindow(WindowRef sheet)
         s->window->hide();
 }
 
+void SetWindowProperty(WindowRef window, FourCC creator, FourCC tag, std::any value)
+{
+    if (WindowRecord* record = platform::recordOf(window))
+        record->properties[{creator, tag}] = std::move(value);
+}
+
+const std::any* GetWindowProperty(WindowRef window, FourCC creator, FourCC tag)
+{
+    WindowRecord* record = platform::recordOf(window);
+    if (!record)
+        return nullptr;
+    const auto it = record->properties.find({creator, tag});
+    return it == record->properties.end() ? nullptr : &it->second;
+}
+
+void RemoveWindowProperty(WindowRef window, FourCC creator, FourCC tag)
+{
+    if (WindowRecord* record = platform::recordOf(window))
+        record->properties.erase({creator, tag});
+}
+
 } // namespace orvanta

@@ -1,11 +1,16 @@
 #include "shell/app/AppCommands.h"
 
+#include "documents/Printing.h"
+#include "documents/Snapshot.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DocumentState.h"
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
 #include "platform/Menus.h"
+#include "platform/Timers.h"
 #include "shell/InitMenu.h"
+#include "shell/InterfaceState.h"
+#include "shell/app/About.h"
 #include "shell/app/Startup.h"
 
 #include <array>
@@ -32,8 +37,38 @@ OSStatus QuitCommand()
     return noErr;
 }
 
+OSStatus ApplicationCommand(int item)
+{
+    if (item != 1)
+        return eventNotHandledErr;
+    MenuDisable();
+    AboutWnd();
+    return noErr;
+}
+
+// Page Setup and Print act on the response window; once it is gone they only beep.
+OSStatus PrintCommand(int item)
+{
+    if (item != 9 && item != 10)
+        return eventNotHandledErr;
+    if (!RespWndRef) {
+        SysBeep(30);
+        return noErr;
+    }
+    MenuDisable();
+    if (item == 9)
+        MyDoPageSetup(RespWndRef);
+    else
+        MyDoPrint(RespWndRef, 1);
+    return noErr;
+}
+
 OSStatus ResponseCommand(int item)
 {
+    if (item == 16) {
+        SnapShot();
+        return noErr;
+    }
     const char* kind = ResponseKindOfItem(item);
     if (!kind)
         return eventNotHandledErr;
@@ -81,6 +116,12 @@ OSStatus DoMenuCommand(const HICommand& command)
     if (command.commandID == CommandID::Quit)
         return QuitCommand();
     switch (command.menuID) {
+    case kApplicationMenuCommandID:
+        return ApplicationCommand(command.menuItem);
+    case kFileMenu:
+        return PrintCommand(command.menuItem);
+    case kHelpMenu:
+        return HelpMenuCommand(command.menuItem);
     case kEditMenu:
         return noErr;
     case kResponseMenu:

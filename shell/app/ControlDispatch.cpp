@@ -1,5 +1,6 @@
 #include "shell/app/ControlDispatch.h"
 
+#include "documents/Snapshot.h"
 #include "graphs/ResponsePlot.h"
 #include "model/EnclosureDesign.h"
 #include "model/FilterDesign.h"
@@ -142,6 +143,10 @@ OSStatus RouteHit(ControlNumber n)
         break;
     case 258:
         FilterDesignCalcReturn();
+        break;
+    case 238:
+    case 259:
+        SnapShot();
         break;
     case 257:
         CapacitorChosen();

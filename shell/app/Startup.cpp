@@ -1,5 +1,6 @@
 #include "shell/app/Startup.h"
 
+#include "documents/Snapshot.h"
 #include "graphs/DrawingState.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DesignRecords.h"
@@ -51,6 +52,7 @@ void SetStartValues()
     BoundsSwFlag = 0;
     RePosiFlag = 0;
     VentOkFlag = 0;
+    SnapNum = 0;
     s_Masg = "null";
 }
 
@@ -87,6 +89,7 @@ void StartUp(int& argc, char** argv)
     SetPhysicalConstants();
     SetStartValues();
     SetPreferenceDefaults();
+    GPrintScale = 100;
     DIGT = 6;
     SetDocumentStartValues();
     LoadTestDriver();

@@ -13,6 +13,7 @@
 #include "shell/Prefs.h"
 #include "shell/ResponseFields.h"
 #include "shell/ResponseWnd.h"
+#include "shell/app/About.h"
 #include "shell/app/Startup.h"
 
 #include <cmath>
@@ -217,6 +218,8 @@ OSStatus RouteWindowEvent(const EventRecord& event, WindowNumber window)
 {
     if (window == ResponseWindow)
         return ResponseWindowRoute(event);
+    if (window == AboutWindow)
+        return AboutWindowRoute(event);
     return eventNotHandledErr;
 }
 
