@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QSaveFile>
 #include <QScreen>
+#include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -19,18 +21,21 @@ ImageRef CreateScreenImage(const HIRect& rect, WindowRef window)
     if (area.isEmpty())
         return nullptr;
     platform::WindowRecord* record = platform::recordOf(window);
-    // What the window shows must be on screen before the screen is read.
-    if (record && record->window)
-        record->window->repaint();
+    QWidget* widget = record ? record->window.data() : nullptr;
+    // What the window shows must be on screen before the screen is read; a window not yet on
+    // screen is taken from its own picture.
+    if (widget)
+        widget->repaint();
+    const bool onScreen = !widget || (widget->windowHandle() && widget->windowHandle()->isExposed());
+    QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     QPixmap shot;
-    if (QScreen* screen = QGuiApplication::screenAt(area.center()) ? QGuiApplication::screenAt(area.center())
-                                                                   : QGuiApplication::primaryScreen())
+    if (screen && onScreen)
         shot = screen->grabWindow(0, area.x() - screen->geometry().x(), area.y() - screen->geometry().y(),
                                   area.width(), area.height());
-    if (shot.isNull() && record && record->window) {
-        const QPoint origin = record->window->mapFromGlobal(area.topLeft());
-        shot = record->window->grab(QRect(origin, area.size()));
-    }
+    if (shot.isNull() && widget)
+        shot = widget->grab(QRect(widget->mapFromGlobal(area.topLeft()), area.size()));
     if (shot.isNull())
         return nullptr;
     return std::make_shared<const BundleImage>(BundleImage{shot.toImage()});
