@@ -4,15 +4,7 @@
 //   random_run [--seed N] [--steps N] [--seconds S]
 // Exit status 0 when every step kept the invariants; a crash or a sanitizer report ends it too.
 
-#include "graphs/DrawingState.h"
-#include "model/DesignRecords.h"
-#include "model/DriverParameters.h"
-#include "model/EnclosureDesign.h"
-#include "model/FilterDesign.h"
-#include "model/VentDesign.h"
-#include "platform/Application.h"
-#include "platform/TestSeams.h"
-#include "shell/app/Startup.h"
+#include "../support/ProgramDriver.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -34,7 +26,7 @@
 namespace {
 
 using namespace orvanta;
-namespace seam = orvanta::platform::test;
+using namespace orvanta::driver;
 
 constexpr int kStepSeconds = 20; // one step longer than this is a hang
 
@@ -59,44 +51,6 @@ void Hang(int)
     std::abort();
 }
 
-void Start()
-{
-    seam::reset();
-    seam::setInstantDelays(true);
-    seam::setRecordUrlsOnly(true);
-    seam::setExitHook([](int) { exited = true; });
-    seam::setPromptAnswerer([](const PromptRequest& request) {
-        return request.buttons.empty() ? 1 : 1 + Pick(static_cast<int>(request.buttons.size()));
-    });
-    RestoreStartupState();
-    ResetDrawingState();
-    static char name[] = "orvanta";
-    static char* argv[] = {name, nullptr};
-    static int argc = 1;
-    StartUp(argc, argv);
-}
-
-std::vector<WindowNumber> OpenWindows()
-{
-    std::vector<WindowNumber> open;
-    for (WindowNumber n = 1; n <= 13; ++n)
-        if (seam::window(n))
-            open.push_back(n);
-    return open;
-}
-
-// Every control number the program gives out lies in these bands.
-std::vector<ControlNumber> Controls(WindowNumber n)
-{
-    static const int bands[][2] = {{100, 111}, {200, 267}, {300, 351}, {400, 405}, {500, 519}, {600, 609}};
-    std::vector<ControlNumber> found;
-    for (const auto& band : bands)
-        for (int c = band[0]; c < band[1]; ++c)
-            if (seam::control(n, c))
-                found.push_back(c);
-    return found;
-}
-
 std::string RandomText()
 {
     static const std::vector<std::string> texts = {
@@ -105,16 +59,6 @@ std::string RandomText()
     if (Pick(3) == 0)
         return std::to_string(std::uniform_real_distribution<double>(-50, 500)(rng));
     return PickOf(texts);
-}
-
-EventRecord ControlHit(WindowNumber n, ControlNumber c)
-{
-    EventRecord event;
-    event.eventClass = EventClass::Control;
-    event.kind = EventKind::ControlHit;
-    event.window = n;
-    event.control = c;
-    return event;
 }
 
 void RandomKey(WindowNumber n)
@@ -185,9 +129,8 @@ void RandomStep()
         break;
     case 4:
     case 5:
-        for (const ControlNumber c : controls)
-            if (auto* field = qobject_cast<QLineEdit*>(seam::control(n, c));
-                field && field->isEnabled() && !field->isReadOnly() && field->isVisible() && Pick(2) == 0)
+        for (QLineEdit* field : TypingFields(n))
+            if (Pick(2) == 0)
                 field->setText(QString::fromStdString(RandomText()));
         break;
     case 6:
@@ -206,48 +149,6 @@ void RandomStep()
         break;
     }
     }
-}
-
-// What a user can see or save must be a number.
-std::string BrokenInvariant()
-{
-    const std::pair<const char*, double> values[] = {{"FS", FS},
-                                                     {"VAS", VAS},
-                                                     {"QTS", QTS},
-                                                     {"QES", QES},
-                                                     {"QMS", QMS},
-                                                     {"RE", RE},
-                                                     {"VB", VB},
-                                                     {"FC", FC},
-                                                     {"QTC", QTC},
-                                                     {"VB1", VB1},
-                                                     {"FB1", FB1},
-                                                     {"PIN", PIN},
-                                                     {"PDB", PDB},
-                                                     {"FPK", FPK},
-                                                     {"C1", C1},
-                                                     {"R1", R1},
-                                                     {"R2", R2},
-                                                     {"QPK", QPK},
-                                                     {"FCC", FCC},
-                                                     {"SPL", SPL},
-                                                     {"N0", N0},
-                                                     {"CircPortDV1", CircPortDV1},
-                                                     {"CircDuctLV1", CircDuctLV1},
-                                                     {"RectPortLV1", RectPortLV1}};
-    for (const auto& [name, v] : values)
-        if (!std::isfinite(v))
-            return std::string(name) + " is " + std::to_string(v);
-    for (const WindowNumber n : OpenWindows())
-        for (const ControlNumber c : Controls(n))
-            if (auto* field = qobject_cast<QLineEdit*>(seam::control(n, c));
-                field && (!field->isEnabled() || field->isReadOnly())) {
-                const QString text = field->text().toLower();
-                if (text.contains(QLatin1String("inf")) || text.contains(QLatin1String("nan")))
-                    return "result field " + std::to_string(c) + " of window " + std::to_string(n) +
-                           " shows \"" + field->text().toStdString() + "\"";
-            }
-    return {};
 }
 
 } // namespace
@@ -276,7 +177,10 @@ int main(int argc, char** argv)
         return 2;
     std::signal(SIGALRM, Hang);
 
-    Start();
+    const auto answer = [](const PromptRequest& request) {
+        return request.buttons.empty() ? 1 : 1 + Pick(static_cast<int>(request.buttons.size()));
+    };
+    Start(exited, answer);
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     int restarts = 0;
     for (step = 0; steps < 0 ? std::chrono::steady_clock::now() < end : step < steps; ++step) {
@@ -291,7 +195,10 @@ int main(int argc, char** argv)
         if (exited) {
             exited = false;
             ++restarts;
-            Start();
+            const auto answer = [](const PromptRequest& request) {
+                return request.buttons.empty() ? 1 : 1 + Pick(static_cast<int>(request.buttons.size()));
+            };
+            Start(exited, answer);
         }
     }
     std::printf("random_run: %ld steps, %d restarts, invariants kept\n", step, restarts);
