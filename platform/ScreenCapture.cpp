@@ -2,6 +2,7 @@
 
 #include "platform/PlatformInternal.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPixmap>
@@ -45,11 +46,19 @@ bool WritePngFile(const ImageRef& image, const std::string& path)
 {
     if (!image || image->image.isNull())
         return false;
+    // Encoded in memory first: the PNG library leaks its row buffer when a write fails under it.
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        if (!writer.write(image->image))
+            return false;
+    }
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image->image)) {
+    if (file.write(png) != png.size()) {
         file.cancelWriting();
         return false;
     }
