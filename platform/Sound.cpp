@@ -68,11 +68,9 @@ std::optional<int> wavLengthMs(const QString& path)
     return std::nullopt;
 }
 
-// Waits in a loop that takes no user input, until done() or the bound.
-void waitUntil(const std::function<bool()>& done, int boundMs)
+// Waits in a loop that takes no user input, until done() or the clock reaches the bound.
+void waitUntil(const std::function<bool()>& done, const QElapsedTimer& clock, int boundMs)
 {
-    QElapsedTimer clock;
-    clock.start();
     while (!done() && clock.elapsed() < boundMs) {
         QEventLoop loop;
         QTimer::singleShot(5, &loop, &QEventLoop::quit);
@@ -111,14 +109,15 @@ OSStatus PlaySoundFile(const std::string& path)
     }
     QSoundEffect* sound = effect.get();
     ++s.waiting;
-    // Loading is asynchronous; a sound that does not load in its own length is not played.
-    waitUntil([sound] { return sound->status() != QSoundEffect::Loading; }, *length + kStartMarginMs);
+    // Loading and playing together never take longer than the sound and the start margin: without
+    // a working output Qt may report the sound as playing for ever.
+    QElapsedTimer clock;
+    clock.start();
+    waitUntil([sound] { return sound->status() != QSoundEffect::Loading; }, clock, kStartMarginMs);
     OSStatus status = notEnoughHardwareErr;
     if (sound->status() == QSoundEffect::Ready) {
         sound->play();
-        // Without a working output Qt may report the sound as playing for ever; its length bounds
-        // the wait.
-        waitUntil([sound] { return !sound->isPlaying(); }, *length + kStartMarginMs);
+        waitUntil([sound] { return !sound->isPlaying(); }, clock, *length + kStartMarginMs);
         status = noErr;
     }
     endWait();
