@@ -194,7 +194,7 @@ TEST_F(PrintingTest, WithoutTheDatePreferenceThePageHasNoDateLine)
         EXPECT_EQ(t.text.find("Dec/07/2025"), std::string::npos) << t.text;
 }
 
-// The Part's own figures: a right edge of 576 points in portrait, a bottom edge of 576 in
+// Known figures: a right edge of 576 points in portrait, a bottom edge of 576 in
 // landscape, and the user's scale applied once.
 TEST_F(PrintingTest, PageScaleFollowsTheOrientationAndTheUserScale)
 {
