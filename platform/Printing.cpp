@@ -330,6 +330,10 @@ OSStatus PMSessionPrintDialog(const PMPrintSession& session, const PMPrintSettin
                 settings->printer->setOutputFormat(QPrinter::PdfFormat);
                 settings->printer->setOutputFileName(QString::fromStdString(answer.pdfFile));
             }
+            if (answer.accepted && answer.toPage > 0) {
+                settings->printer->setPrintRange(QPrinter::PageRange);
+                settings->printer->setFromTo(answer.fromPage, answer.toPage);
+            }
             finishSheet(session, answer.accepted);
         });
         return noErr;

@@ -77,6 +77,8 @@ struct PrintDialogRequest {
 struct PrintDialogAnswer {
     bool accepted = true;
     std::string pdfFile; // empty: the printer the dialog offers by default
+    int fromPage = 0;    // a page range typed into the dialog; 0: all pages
+    int toPage = 0;
 };
 void setPrintDialogAnswerer(std::function<PrintDialogAnswer(const PrintDialogRequest&)> answerer);
 std::vector<PrintDialogRequest> printDialogs();

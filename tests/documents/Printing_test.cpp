@@ -57,6 +57,14 @@ std::vector<PageText> PageTexts()
     return texts;
 }
 
+// Where pdfinfo is installed.
+void ExpectOnePage(const QString& pdf)
+{
+    if (const auto info = Poppler(QStringLiteral("pdfinfo"), {pdf})) {
+        EXPECT_NE(info->find("Pages:           1\n"), std::string::npos) << *info;
+    }
+}
+
 class PrintingTest : public ShellTest {
   protected:
     void SetUp() override
@@ -84,7 +92,7 @@ class PrintingTest : public ShellTest {
     bool Print(const QString& pdf)
     {
         seam::setPrintDialogAnswerer([pdf](const seam::PrintDialogRequest&) {
-            return seam::PrintDialogAnswer{true, pdf.toStdString()};
+            return seam::PrintDialogAnswer{true, pdf.toStdString(), 0, 0};
         });
         DrawingRecorder::start();
         if (!seam::chooseMenuItem(kFileMenu, 10))
@@ -159,8 +167,7 @@ TEST_F(PrintingTest, EveryKindPrintsOnePageWithTheModelAndTheDateLine)
                 QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/printed_") + QFileInfo(pdf).fileName();
             QFile::remove(kept);
             QFile::copy(pdf, kept);
-            if (const auto info = Poppler(QStringLiteral("pdfinfo"), {pdf}))
-                EXPECT_NE(info->find("Pages:           1\n"), std::string::npos) << *info;
+            ExpectOnePage(pdf);
             if (const auto text = Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})) {
                 EXPECT_NE(text->find("Test20-04"), std::string::npos) << *text;
                 EXPECT_NE(text->find("Dec/07/2025"), std::string::npos) << *text;
@@ -182,6 +189,24 @@ TEST_F(PrintingTest, TheDialogAsksForOneCopyOfOnePageNamedAfterModelAndKind)
     EXPECT_EQ(dialogs[0].minPage, 1u);
     EXPECT_EQ(dialogs[0].maxPage, 1u);
     EXPECT_EQ(dialogs[0].copies, 1u);
+}
+
+TEST_F(PrintingTest, WhateverRangeIsAskedForOnePageIsPrinted)
+{
+    StartVented();
+    PrintDateCheck = 1;
+    const QString pdf = Pdf(QStringLiteral("range"));
+    seam::setPrintDialogAnswerer([pdf](const seam::PrintDialogRequest&) {
+        return seam::PrintDialogAnswer{true, pdf.toStdString(), 1, 5};
+    });
+    DrawingRecorder::start();
+    ASSERT_TRUE(seam::chooseMenuItem(kFileMenu, 10));
+    ASSERT_TRUE(ProcessUntil(FileMenuEnabled));
+    int dateLines = 0;
+    for (const PageText& t : PageTexts())
+        dateLines += t.text.rfind("Orvanta", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(dateLines, 1);
+    ExpectOnePage(pdf);
 }
 
 TEST_F(PrintingTest, WithoutTheDatePreferenceThePageHasNoDateLine)
@@ -254,7 +279,7 @@ TEST_F(PrintingTest, ACancelledPrintPrintsNothingAndSaysNothing)
 {
     StartVented();
     seam::setPrintDialogAnswerer([](const seam::PrintDialogRequest&) {
-        return seam::PrintDialogAnswer{false, ""};
+        return seam::PrintDialogAnswer{false, "", 0, 0};
     });
     DrawingRecorder::start();
     ASSERT_TRUE(seam::chooseMenuItem(kFileMenu, 10));
