@@ -6,7 +6,11 @@
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <cstdio>
 
@@ -36,9 +40,22 @@ bool typeset(const QString& sourcePath, const QString& pdfPath, const QString& t
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(11);
     document.setDefaultFont(font);
-    document.setDefaultStyleSheet(
-        QStringLiteral("table { border-collapse: collapse; } td, th { padding: 3px; }"));
     document.setMarkdown(QString::fromUtf8(source.readAll()));
+    // Tables read from Markdown have no room in their cells.
+    QSet<QTextTable*> tables;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (QTextTable* table = QTextCursor(block).currentTable())
+            tables.insert(table);
+    }
+    for (QTextTable* table : tables) {
+        QTextTableFormat format = table->format();
+        format.setCellPadding(4);
+        format.setCellSpacing(0);
+        format.setBorder(0.5);
+        format.setBorderCollapse(true);
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        table->setFormat(format);
+    }
 
     QPdfWriter writer(pdfPath);
     writer.setTitle(title);
