@@ -28,6 +28,23 @@ PString WithoutLeadingBlank(const PString& text)
     return !text.empty() && text.bytes().front() == ' ' ? PStringMid(text, 2, text.size() - 1) : text;
 }
 
+// The captured image, while the sheet that saves it is up (one sheet at a time on window 4).
+ImageRef& SheetImage()
+{
+    static ImageRef image;
+    return image;
+}
+
+// A "/" from the model name would put the proposed file into another folder.
+std::string ProposedFileName(const PString& name)
+{
+    std::string file = PStringToCFString(name).utf8();
+    for (char& c : file)
+        if (c == '/' || c == '\0')
+            c = '-';
+    return file;
+}
+
 } // namespace
 
 void SnapShot()
@@ -52,34 +69,33 @@ void NavSaveAsPngFileWnd(const ImageRef& image)
     SnapNum += 1;
     const PString name =
         s_SP + "_" + SetResponseTitle() + "_" + WithoutLeadingBlank(NumberToText(SnapNum)) + ".png";
-    FileDialogRequest request;
-    request.parent = ResponseWindow;
-    request.message = "Save This PNG File As...";
-    request.defaultName = PStringToCFString(name).utf8();
-    NavPutFileDialog(
-        request, [image](NavEvent event, const std::string& path) { PutPngFileHandler(event, path, image); });
+    SheetImage() = image;
+    NavDialogCreationOptions options;
+    options.save = true;
+    options.parent = ResponseWindow;
+    options.message = "Save This PNG File As...";
+    options.saveFileName = ProposedFileName(name);
+    NavDialogRun(options, PutPngFileHandler, 0);
 }
 
-void PutPngFileHandler(NavEvent event, const std::string& path, const ImageRef& image)
+void PutPngFileHandler(const NavCallbackParams& params, std::int32_t)
 {
-    switch (event) {
-    case NavEvent::UserActionSaveAs:
-        if (!path.empty() && !WritePngFile(image, path))
+    if (params.kind == NavEventKind::UserAction && params.userAction == NavUserAction::SaveAs) {
+        if (params.item && !WritePngFile(SheetImage(), *params.item))
             ShowStopMessage("SaveImageFile failed", kSaveImageFailedLine);
+        SheetImage().reset();
         InterceptEvHnd = 0;
-        break;
-    case NavEvent::UserActionCancel:
+    } else if (params.kind == NavEventKind::UserAction && params.userAction == NavUserAction::Cancel) {
         InterceptEvHnd = 0;
         SnapNum -= 1;
-        break;
-    case NavEvent::Terminate:
+        SheetImage().reset();
+    } else if (params.kind == NavEventKind::Terminate) {
         InterceptEvHnd = 0;
         // A design closed under the sheet has rebuilt the menus for what is left.
         if (RespWndRef) {
             MenuResponseWnd();
             MenuPlotForResponse();
         }
-        break;
     }
 }
 

@@ -17,8 +17,9 @@ inline std::int32_t SnapNum = 0;
 // preference asks for it, then the response window's picture, saved through a put-file sheet.
 void SnapShot();
 
+// Names the file and shows the put-file sheet; the image waits for its answer.
 void NavSaveAsPngFileWnd(const ImageRef& image);
-void PutPngFileHandler(NavEvent event, const std::string& path, const ImageRef& image);
+void PutPngFileHandler(const NavCallbackParams& params, std::int32_t userData);
 
 // A sound of the bundle played to its end; fnfErr when it is missing.
 OSStatus PlayMovieSoundFromSupportFilename(const PString& fileName, const PString& folderName);

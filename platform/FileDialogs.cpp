@@ -4,57 +4,106 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
 #include <QTimer>
 
-#include <algorithm>
-#include <optional>
+#include <vector>
 
 namespace orvanta {
 
 namespace {
 
-void answer(const NavEventHandler& handler, const std::optional<std::string>& path)
+// Lists folders and the files the program's filter takes, by exact name, whatever Qt's name
+// filters would match.
+class ListedFiles : public QSortFilterProxyModel {
+  public:
+    ListedFiles(std::function<bool(const std::string&)> filter, QObject* parent)
+        : QSortFilterProxyModel(parent), filter_(std::move(filter))
+    {
+    }
+
+  protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (!files || !filter_)
+            return true;
+        const QModelIndex index = files->index(row, 0, parent);
+        return files->isDir(index) || filter_(files->filePath(index).toStdString());
+    }
+
+  private:
+    std::function<bool(const std::string&)> filter_;
+};
+
+std::vector<QPointer<QFileDialog>>& openDialogs()
 {
-    if (path)
-        handler(NavEvent::UserActionSaveAs, *path);
-    else
-        handler(NavEvent::UserActionCancel, std::string());
-    handler(NavEvent::Terminate, std::string());
+    static std::vector<QPointer<QFileDialog>> dialogs;
+    return dialogs;
+}
+
+void answer(NavEventProc handler, std::int32_t userData, bool save, const std::optional<std::string>& path)
+{
+    NavCallbackParams action;
+    action.kind = NavEventKind::UserAction;
+    action.userAction = !path ? NavUserAction::Cancel : save ? NavUserAction::SaveAs : NavUserAction::Open;
+    action.item = path;
+    handler(action, userData);
+    handler(NavCallbackParams{}, userData);
+}
+
+void showDialog(const NavDialogCreationOptions& options, NavEventProc handler, std::int32_t userData)
+{
+    platform::WindowRecord* parent = platform::WindowRegistry::instance().find(options.parent);
+    QWidget* parentWidget = parent ? parent->window.data() : nullptr;
+    auto* dialog = new QFileDialog(parentWidget, QString::fromStdString(options.message));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(parentWidget ? Qt::WindowModal : Qt::ApplicationModal);
+    if (options.save) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->selectFile(QString::fromStdString(options.saveFileName));
+    } else {
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setProxyModel(new ListedFiles(options.filter, dialog));
+    }
+    const bool save = options.save;
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, handler, userData, save](int result) {
+        std::optional<std::string> path;
+        if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            path = QFileInfo(dialog->selectedFiles().first()).absoluteFilePath().toStdString();
+        answer(handler, userData, save, path);
+    });
+    openDialogs().push_back(dialog);
+    dialog->open();
 }
 
 } // namespace
 
-void NavPutFileDialog(const FileDialogRequest& asked, NavEventHandler handler)
+void NavDialogRun(const NavDialogCreationOptions& options, NavEventProc handler, std::int32_t userData)
 {
-    FileDialogRequest request = asked;
-    for (const char bad : {'/', '\0'})
-        std::replace(request.defaultName.begin(), request.defaultName.end(), bad, '-');
     platform::Hooks& hooks = platform::hooks();
-    hooks.fileDialogs.push_back(request);
-    if (hooks.fileDialogAnswerer) {
-        QTimer::singleShot(0, qApp,
-                           [request, handler = std::move(handler), answerer = hooks.fileDialogAnswerer] {
-                               answer(handler, answerer(request).path);
-                           });
+    hooks.fileDialogs.push_back(options);
+    if (!hooks.fileDialogAnswerer) {
+        showDialog(options, handler, userData);
         return;
     }
-    platform::WindowRecord* parent = platform::WindowRegistry::instance().find(request.parent);
-    auto* dialog = new QFileDialog(parent ? parent->window.data() : nullptr);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setWindowTitle(QString::fromStdString(request.message));
-    dialog->selectFile(QString::fromStdString(request.defaultName));
-    dialog->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, handler = std::move(handler)](int result) {
-        const QStringList chosen = dialog->selectedFiles();
-        if (result == QDialog::Accepted && !chosen.isEmpty())
-            answer(handler, chosen.front().toStdString());
-        else
-            answer(handler, std::nullopt);
+    // Answered from the event loop, as a person would, never inside the caller.
+    QTimer::singleShot(0, qApp, [options, handler, userData, answerer = hooks.fileDialogAnswerer] {
+        answer(handler, userData, options.save, answerer(options));
     });
-    dialog->open();
+}
+
+void CancelOpenFileDialogs()
+{
+    std::vector<QPointer<QFileDialog>> dialogs;
+    dialogs.swap(openDialogs());
+    for (const QPointer<QFileDialog>& dialog : dialogs)
+        if (dialog && dialog->isVisible())
+            dialog->reject();
 }
 
 } // namespace orvanta

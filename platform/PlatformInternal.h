@@ -6,6 +6,7 @@
 #include "platform/CFStrings.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
+#include "platform/FileDialogs.h"
 #include "platform/Handles.h"
 #include "platform/Menus.h"
 #include "platform/TestSeams.h"
@@ -275,8 +276,8 @@ struct Hooks {
     std::function<void(int)> exitHook;
     std::function<int(const PromptRequest&)> promptAnswerer;
     std::vector<PromptRequest> prompts;
-    std::function<test::FileDialogAnswer(const FileDialogRequest&)> fileDialogAnswerer;
-    std::vector<FileDialogRequest> fileDialogs;
+    std::function<std::optional<std::string>(const NavDialogCreationOptions&)> fileDialogAnswerer;
+    std::vector<NavDialogCreationOptions> fileDialogs;
     std::function<test::PageSetupAnswer(const test::PageSetupValues&)> pageSetupAnswerer;
     std::function<test::PrintDialogAnswer(const test::PrintDialogRequest&)> printDialogAnswerer;
     std::vector<test::PrintDialogRequest> printDialogs;
@@ -284,6 +285,10 @@ struct Hooks {
 Hooks& hooks();
 
 void resetTimers();
+
+// The arguments a launch was given; its documents are those that are not options.
+void setLaunchArguments(int argc, char** argv);
+void resetLinkService();
 int firePendingTimers();
 int pendingTimerCount();
 

@@ -37,6 +37,7 @@ void reset()
     registry.positionMethod = 0;
     registry.activationOrder.clear();
     resetTimers();
+    resetLinkService();
     resetMenus();
     resetCursor();
     events::clearApplicationHandler();
@@ -83,12 +84,13 @@ std::vector<PromptRequest> prompts()
     return hooks().prompts;
 }
 
-void setFileDialogAnswerer(std::function<FileDialogAnswer(const FileDialogRequest&)> answerer)
+void setFileDialogAnswerer(
+    std::function<std::optional<std::string>(const NavDialogCreationOptions&)> answerer)
 {
     hooks().fileDialogAnswerer = std::move(answerer);
 }
 
-std::vector<FileDialogRequest> fileDialogs()
+std::vector<NavDialogCreationOptions> fileDialogs()
 {
     return hooks().fileDialogs;
 }

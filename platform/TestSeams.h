@@ -48,13 +48,11 @@ void setExitHook(std::function<void(int status)> hook);
 void setPromptAnswerer(std::function<int(const PromptRequest&)> answerer);
 std::vector<PromptRequest> prompts();
 
-// File dialogs are answered by this instead of a person, later, from the event loop: a path, or
-// none for Cancel.
-struct FileDialogAnswer {
-    std::optional<std::string> path;
-};
-void setFileDialogAnswerer(std::function<FileDialogAnswer(const FileDialogRequest&)> answerer);
-std::vector<FileDialogRequest> fileDialogs();
+// File dialogs are answered by this instead of a person, later, from the event loop: a path
+// chooses that file, nothing cancels.
+void setFileDialogAnswerer(
+    std::function<std::optional<std::string>(const NavDialogCreationOptions&)> answerer);
+std::vector<NavDialogCreationOptions> fileDialogs();
 
 // The page setup and print dialogs, answered the same way.
 struct PageSetupValues {

@@ -62,6 +62,10 @@ void OpenWindow(WindowNumber n, const WindowSettings& settings = {});
 // the user focus then becomes the current output window. Safe inside the window's own handlers.
 void CloseWindow(WindowNumber n);
 
+// Asks window n to close as the window manager's close button does: a sheet's handler hears
+// Escape, any other window's handler the close event. An unknown number does nothing.
+void RequestWindowClose(WindowNumber n);
+
 WindowRef FindWindowByNumber(WindowNumber n);
 
 // The window that control, text and drawing operations act on; 0 when there is none.
@@ -78,6 +82,10 @@ void SetWindowBackground(int brush, bool clear);
 Rect GetWindowBounds(WindowRef window, int region);
 // Moves and sizes the window so that its content fills the global rectangle.
 void SetWindowContentBounds(WindowRef window, const Rect& content);
+// The content rectangle moved up or down, its size kept, so that the whole window with its frame
+// and menu bar lies in the available geometry of its screen; a window taller than that keeps
+// its top inside.
+Rect constrainContentToScreen(WindowRef window, const Rect& content);
 
 // The title read back is the one set, without the modified mark.
 void SetWindowTitle(WindowRef window, const CFString& title);

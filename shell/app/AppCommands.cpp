@@ -1,6 +1,8 @@
 #include "shell/app/AppCommands.h"
 
+#include "documents/OpenSave.h"
 #include "documents/Printing.h"
+#include "documents/SavePrompts.h"
 #include "documents/Snapshot.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DocumentState.h"
@@ -11,7 +13,6 @@
 #include "shell/InitMenu.h"
 #include "shell/InterfaceState.h"
 #include "shell/app/About.h"
-#include "shell/app/Startup.h"
 
 #include <array>
 
@@ -28,12 +29,64 @@ const char* ResponseKindOfItem(int item)
     return item >= 0 && item < int(kinds.size()) ? kinds[item] : nullptr;
 }
 
-OSStatus QuitCommand()
+// The commands that need the response window do nothing but beep once it is gone.
+void WithDesignWindow(void (*command)())
 {
-    // Unsaved changes wait for the save-changes prompt, which is not built yet; quitting without
-    // it would lose them.
-    if (DirtyFlag == 0)
-        QuitMenuSelect(1);
+    if (RespWndRef)
+        command();
+    else
+        SysBeep(1);
+}
+
+OSStatus FileCommand(int item)
+{
+    switch (item) {
+    case 1:
+        SaveChangesFirst(SaveContext::SystemSelect);
+        break;
+    case 2:
+        OpenDialogFile();
+        break;
+    case 3:
+        WithDesignWindow([] { SaveChangesFirst(SaveContext::Close); });
+        break;
+    case 5:
+        WithDesignWindow([] {
+            if (FileOpenFlag == 1)
+                SaveFile();
+            else
+                SaveAsFile();
+        });
+        break;
+    case 6:
+        WithDesignWindow(SaveAsFile);
+        break;
+    case 7:
+        WithDesignWindow(SaveAsStationeryFile);
+        break;
+    case 9:
+        WithDesignWindow([] {
+            MenuDisable();
+            MyDoPageSetup(RespWndRef);
+        });
+        break;
+    case 10:
+        WithDesignWindow([] {
+            MenuDisable();
+            MyDoPrint(RespWndRef, 1);
+        });
+        break;
+    default:
+        return eventNotHandledErr;
+    }
+    return noErr;
+}
+
+OSStatus MiscCommand(int item)
+{
+    if (item != 1)
+        return eventNotHandledErr;
+    SaveChangesFirst(SaveContext::SystemSelect);
     return noErr;
 }
 
@@ -43,23 +96,6 @@ OSStatus ApplicationCommand(int item)
         return eventNotHandledErr;
     MenuDisable();
     AboutWnd();
-    return noErr;
-}
-
-// Page Setup and Print act on the response window; once it is gone they only beep.
-OSStatus PrintCommand(int item)
-{
-    if (item != 9 && item != 10)
-        return eventNotHandledErr;
-    if (!RespWndRef) {
-        SysBeep(30);
-        return noErr;
-    }
-    MenuDisable();
-    if (item == 9)
-        MyDoPageSetup(RespWndRef);
-    else
-        MyDoPrint(RespWndRef, 1);
     return noErr;
 }
 
@@ -113,15 +149,19 @@ OSStatus ViewCommand(int item)
 
 OSStatus DoMenuCommand(const HICommand& command)
 {
-    if (command.commandID == CommandID::Quit)
-        return QuitCommand();
+    if (command.commandID == CommandID::Quit) {
+        SaveChangesFirst(SaveContext::Quit);
+        return noErr;
+    }
     switch (command.menuID) {
     case kApplicationMenuCommandID:
         return ApplicationCommand(command.menuItem);
-    case kFileMenu:
-        return PrintCommand(command.menuItem);
     case kHelpMenu:
         return HelpMenuCommand(command.menuItem);
+    case kFileMenu:
+        return FileCommand(command.menuItem);
+    case kMiscMenu:
+        return MiscCommand(command.menuItem);
     case kEditMenu:
         return noErr;
     case kResponseMenu:
@@ -129,8 +169,8 @@ OSStatus DoMenuCommand(const HICommand& command)
     case kViewMenu:
         return ViewCommand(command.menuItem);
     default:
-        // The application menu's windows, the File, Vent, Misc. and Help commands open windows,
-        // documents and links that do not exist yet.
+        // The application menu's windows, the Vent and Help commands and the rest of the File
+        // and Misc. menus open windows and links that do not exist yet.
         return eventNotHandledErr;
     }
 }

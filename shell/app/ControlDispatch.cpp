@@ -1,8 +1,13 @@
 #include "shell/app/ControlDispatch.h"
 
+#include "documents/SavePrompts.h"
 #include "documents/Snapshot.h"
+#include "graphs/NyquistReadout.h"
+#include "graphs/PointerReadout.h"
 #include "graphs/ResponsePlot.h"
+#include "graphs/StepReadout.h"
 #include "model/EnclosureDesign.h"
+#include "model/ResponseKind.h"
 #include "model/ResponseView.h"
 #include "model/SharedDefaults.h"
 #include "model/SystemType.h"
@@ -10,6 +15,7 @@
 #include "platform/Controls.h"
 #include "platform/Menus.h"
 #include "platform/WindowUtilities.h"
+#include "shell/AppLinkState.h"
 #include "shell/CalcEntry.h"
 #include "shell/InterfaceState.h"
 #include "shell/PopMenu.h"
@@ -66,11 +72,29 @@ void NyquistArrowClicked(int step)
 {
     CursorPosi += step;
     SetControlValue(264, CursorPosi);
+    NyquistSliderPushControl();
+}
+
+// The pictures choose the curve at any time; the readout shows it only while it is open.
+void LegendPictureClicked(ControlNumber n)
+{
+    RespNum = n - 259;
+    if (DetailTriBtn != 1)
+        return;
+    if (s_Resp == PString("nq"))
+        SetNyquistSliderPushInit();
+    else if (s_Resp == PString("st"))
+        DrawStepRespnseValue(static_cast<float>(StepCursPoint));
+    else
+        DrawPointerContorol();
 }
 
 OSStatus RouteHit(ControlNumber n)
 {
     switch (n) {
+    case 201:
+        SaveChangesFirst(SaveContext::SystemSelect);
+        break;
     case 203:
         TabClicked();
         break;
@@ -116,7 +140,7 @@ OSStatus RouteHit(ControlNumber n)
     case 260:
     case 261:
     case 262:
-        RespNum = n - 259;
+        LegendPictureClicked(n);
         break;
     case 263:
         DisclosureTriangleClicked();
@@ -126,6 +150,12 @@ OSStatus RouteHit(ControlNumber n)
         break;
     case 266:
         NyquistArrowClicked(-1);
+        break;
+    case 403:
+        NavAskSaveDontWndHandler(NavAskSDFlag == 0 ? 1 : 3);
+        break;
+    case 404:
+        NavAskSaveDontWndHandler(NavAskSDFlag == 0 ? 2 : 4);
         break;
     default:
         return eventNotHandledErr;

@@ -1,6 +1,9 @@
 #include "shell/app/WindowDispatch.h"
 
+#include "documents/SavePrompts.h"
+#include "graphs/PointerReadout.h"
 #include "graphs/ResponsePlot.h"
+#include "graphs/StepReadout.h"
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
 #include "model/SharedDefaults.h"
@@ -8,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/WindowUtilities.h"
 #include "platform/Windows.h"
+#include "shell/AppLinkState.h"
 #include "shell/CalcEntry.h"
 #include "shell/InterfaceState.h"
 #include "shell/Prefs.h"
@@ -62,11 +66,13 @@ OSStatus MouseMoved(const Point& p)
                 return eventNotHandledErr;
             CrossCursor();
             StepCursPoint = p.h - 45;
+            DrawStepRespnseValue(static_cast<float>(StepCursPoint));
         } else {
             if (MouseDown != 0)
                 return eventNotHandledErr;
             CrossCursor();
             PointerFrequency(p.h);
+            DrawPointerContorol();
         }
         return noErr;
     }
@@ -87,16 +93,19 @@ OSStatus MouseDownInPlot(const Point& p)
         if (StepMouseDown == 0) {
             StepMouseDown = 1;
             ArrowCursor();
+            DrawStepVerticalLineMarker();
         } else {
             StepMouseDown = 0;
             CrossCursor();
             ReDispResposeWnd();
         }
+        DrawStepRespnseValue(static_cast<float>(StepCursPoint));
     } else {
         CursorPosi = p.h - 45;
         if (MouseDown == 0) {
             MouseDown = 1;
             ArrowCursor();
+            DrawVerticalLineMarker();
         } else {
             MouseDown = 0;
             CrossCursor();
@@ -183,7 +192,7 @@ OSStatus ResponseWindowEvent(const EventRecord& event)
     case EventKind::WindowShown:
         return noErr;
     case EventKind::WindowClose:
-        // Closing a design belongs to the documents, which are not here yet: the window stays.
+        SaveChangesFirst(SaveContext::Close);
         return noErr;
     case EventKind::WindowDragStarted:
         BoundsSwFlag = 1;
@@ -212,6 +221,23 @@ OSStatus ResponseWindowRoute(const EventRecord& event)
     return eventNotHandledErr;
 }
 
+// Return or Enter saves, Command-D or Command-Delete does not.
+OSStatus SaveChangesSheetKey(const EventRecord& event)
+{
+    if (event.eventClass != EventClass::Keyboard || event.kind != EventKind::RawKeyDown)
+        return eventNotHandledErr;
+    const std::uint8_t c = event.charCode;
+    if (c == CharCode::Return || c == CharCode::Enter) {
+        NavAskSaveDontWndHandler(NavAskSDFlag == 0 ? 1 : 3);
+        return noErr;
+    }
+    if ((c == 'd' || c == CharCode::Delete) && event.modifiers == Modifier::Command) {
+        NavAskSaveDontWndHandler(NavAskSDFlag == 0 ? 2 : 4);
+        return noErr;
+    }
+    return eventNotHandledErr;
+}
+
 } // namespace
 
 OSStatus RouteWindowEvent(const EventRecord& event, WindowNumber window)
@@ -220,6 +246,8 @@ OSStatus RouteWindowEvent(const EventRecord& event, WindowNumber window)
         return ResponseWindowRoute(event);
     if (window == AboutWindow)
         return AboutWindowRoute(event);
+    if (window == SaveChangesSheet)
+        return SaveChangesSheetKey(event);
     return eventNotHandledErr;
 }
 

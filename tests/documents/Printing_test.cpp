@@ -1,4 +1,4 @@
-#include "tests/documents/DocumentsTestSupport.h"
+#include "tests/documents/SheetTestSupport.h"
 #include "tests/platform/PlatformTestMain.h"
 #include "tests/shell/ShellStart.h"
 
@@ -9,6 +9,7 @@
 #include "model/SystemType.h"
 #include "platform/Drawing.h"
 #include "platform/Menus.h"
+#include "platform/Windows.h"
 #include "shell/Prefs.h"
 
 #include <QDir>
@@ -121,13 +122,22 @@ struct KindCase {
     int item;
     const char* code;
     bool view;
+    bool legend;
 };
 
 constexpr KindCase kKinds[] = {
-    {1, "amp", false}, {2, "pw", false},  {3, "imp", false},  {4, "dp", false},
-    {5, "ph", false},  {6, "gd", false},  {7, "nq", false},   {8, "as", false},
-    {9, "st", false},  {11, "sys", true}, {12, "vent", true}, {14, "filetr", true},
+    {1, "amp", false, true}, {2, "pw", false, true},   {3, "imp", false, false},  {4, "dp", false, true},
+    {5, "ph", false, true},  {6, "gd", false, true},   {7, "nq", false, true},    {8, "as", false, false},
+    {9, "st", false, true},  {11, "sys", true, false}, {12, "vent", true, false}, {14, "filetr", true, false},
 };
+
+bool OnPage(const std::string& text)
+{
+    for (const PageText& t : PageTexts())
+        if (t.text == text)
+            return true;
+    return false;
+}
 
 TEST_F(PrintingTest, EveryKindPrintsOnePageWithTheModelAndTheDateLine)
 {
@@ -159,6 +169,11 @@ TEST_F(PrintingTest, EveryKindPrintsOnePageWithTheModelAndTheDateLine)
                 EXPECT_EQ(t.y, alone ? 775 : 780);
             }
             EXPECT_EQ(dateLines, 1);
+            // The legend names the curves; the parameter block lies under a graph (the system
+            // profile has that line of its own).
+            EXPECT_EQ(OnPage("Total"), kind.legend);
+            EXPECT_EQ(OnPage("SPL(Sound Pressure Level 1W1m)"),
+                      (!kind.view && params == 1) || std::string(kind.code) == "sys");
 
             ASSERT_TRUE(QFile::exists(pdf));
             // For a person to look at.
@@ -172,6 +187,9 @@ TEST_F(PrintingTest, EveryKindPrintsOnePageWithTheModelAndTheDateLine)
                 EXPECT_NE(text->find("Test20-04"), std::string::npos) << *text;
                 EXPECT_NE(text->find("Dec/07/2025"), std::string::npos) << *text;
                 EXPECT_NE(text->find("09:05"), std::string::npos) << *text;
+                if (kind.legend) {
+                    EXPECT_NE(text->find("Total"), std::string::npos) << *text;
+                }
             }
         }
     }
@@ -273,6 +291,17 @@ TEST_F(PrintingTest, ThePrintedPageCarriesThePageScaleOnce)
     EXPECT_EQ(shownSetup.scale, 50);
     EXPECT_EQ(shownSetup.paper, "A4");
     EXPECT_EQ(GPrintScale, 50);
+}
+
+TEST_F(PrintingTest, LeavingTheDesignGivesTheNextOneTheFullScale)
+{
+    StartVented();
+    ASSERT_TRUE(PageSetup({"A4", true, 60}));
+    EXPECT_EQ(GPrintScale, 60);
+    ASSERT_TRUE(seam::chooseMenuItem(kFileMenu, 3)); // Close, with nothing to save
+    ProcessUntil([] { return !FindWindowByNumber(ResponseWindow); });
+    ASSERT_FALSE(FindWindowByNumber(ResponseWindow));
+    EXPECT_EQ(GPrintScale, 100);
 }
 
 TEST_F(PrintingTest, ACancelledPrintPrintsNothingAndSaysNothing)

@@ -1,4 +1,4 @@
-#include "tests/documents/DocumentsTestSupport.h"
+#include "tests/documents/SheetTestSupport.h"
 #include "tests/platform/PlatformTestMain.h"
 #include "tests/shell/ShellStart.h"
 
@@ -37,11 +37,11 @@ class SnapshotTest : public ShellTest {
     // Answers the sheet with the name it proposes, in the test's folder, or cancels it.
     void AnswerWithProposedName(bool save = true)
     {
-        seam::setFileDialogAnswerer([this, save](const FileDialogRequest& request) {
-            seam::FileDialogAnswer answer;
+        seam::setFileDialogAnswerer([this, save](const NavDialogCreationOptions& request) {
+            std::optional<std::string> path;
             if (save)
-                answer.path = folder.filePath(QString::fromStdString(request.defaultName)).toStdString();
-            return answer;
+                path = folder.filePath(QString::fromStdString(request.saveFileName)).toStdString();
+            return path;
         });
     }
 
@@ -54,7 +54,7 @@ class SnapshotTest : public ShellTest {
         return ProcessUntil([asked] { return seam::fileDialogs().size() > asked && FileMenuEnabled(); });
     }
 
-    static std::string ProposedName() { return seam::fileDialogs().back().defaultName; }
+    static std::string ProposedName() { return seam::fileDialogs().back().saveFileName; }
 
     QTemporaryDir folder;
 };
@@ -167,12 +167,11 @@ TEST_F(SnapshotTest, AFailedSaveLeavesTheOlderFileWhole)
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
-    seam::setFileDialogAnswerer([&](const FileDialogRequest& request) {
+    seam::setFileDialogAnswerer([&](const NavDialogCreationOptions& request) -> std::optional<std::string> {
         rlimit small = saved;
         small.rlim_cur = 1024;
         setrlimit(RLIMIT_FSIZE, &small);
-        return seam::FileDialogAnswer{
-            folder.filePath(QString::fromStdString(request.defaultName)).toStdString()};
+        return folder.filePath(QString::fromStdString(request.saveFileName)).toStdString();
     });
     const bool done = Snap();
     setrlimit(RLIMIT_FSIZE, &saved);

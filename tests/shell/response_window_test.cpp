@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QToolButton>
 
 #include <cmath>
@@ -475,7 +476,8 @@ TEST_F(ResponseWindowTest, ClicksIntoFieldsAndTabs)
     EXPECT_EQ(Hit(254), noErr);
     EXPECT_EQ(FDBtnFocusID, 254);
     EXPECT_EQ(Hit(205), noErr);
-    EXPECT_EQ(Hit(201), eventNotHandledErr); // System Select comes with the dialogs
+    EXPECT_EQ(Hit(238), noErr); // the snapshot's sheet
+    EXPECT_EQ(platform::test::fileDialogs().size(), 1u);
 }
 
 TEST_F(ResponseWindowTest, OptionDTogglesTheReadoutState)
@@ -608,10 +610,11 @@ TEST_F(ResponseWindowTest, ActivationAndCloseOfTheWindow)
     EXPECT_EQ(platform::test::sendWindowEvent(ResponseWindow, event), noErr);
     EXPECT_EQ(WndDeactiveFlag, 0);
     EXPECT_EQ(OpenWndNum, 4);
-    // Closing a design comes with the documents; until then the window stays.
+    // A design without unsaved changes closes at once.
     event.kind = EventKind::WindowClose;
     EXPECT_EQ(platform::test::sendWindowEvent(ResponseWindow, event), noErr);
-    EXPECT_TRUE(FindWindowByNumber(ResponseWindow));
+    EXPECT_FALSE(FindWindowByNumber(ResponseWindow));
+    EXPECT_EQ(OpenWndNum, 0);
 }
 
 // Each kind draws its frame with its title and its curves; the views and unknown codes draw
@@ -647,13 +650,23 @@ TEST_F(ResponseWindowTest, RedisplayDrawsTheKindAndSetsTheViewMenu)
         EXPECT_EQ(platform::test::menu(9)->enabled, viewMenu);
     }
 
-    for (const char* code : {"sys", "vent", "filetr"}) {
+    const std::vector<std::pair<const char*, const char*>> views{
+        {"sys", "System Profile"}, {"vent", "Vent Information"}, {"filetr", "Filter Circuit"}};
+    for (const auto& [code, title] : views) {
+        SCOPED_TRACE(code);
         s_Resp = code;
         DrawingRecorder::start();
         ReDispResposeWnd();
         DrawingRecorder::stop();
-        EXPECT_TRUE(DrawingRecorder::calls().empty()) << code;
-        EXPECT_FALSE(platform::test::menu(9)->enabled) << code;
+        int titles = 0;
+        for (const DrawCall& call : DrawingRecorder::calls()) {
+            if (call.kind == DrawCall::Kind::Text && call.text == title && call.y == 20)
+                ++titles;
+            // A view is drawn whole: nothing of it is cut to the plot.
+            EXPECT_FALSE(call.clip.has_value());
+        }
+        EXPECT_EQ(titles, 1);
+        EXPECT_FALSE(platform::test::menu(9)->enabled);
     }
 
     // A code from nowhere draws nothing and leaves the View menu alone.
@@ -687,8 +700,8 @@ TEST_F(ResponseWindowTest, DisplacementInMillimetresKeepsOnlyTheScaleChoiceOff)
     EXPECT_FALSE(view->items.at(0).checked);
 }
 
-// The system profile takes a taller window 60 px further up, never above the limit; leaving it
-// returns to the stored top.
+// The system profile takes a taller window 60 px further up, never above the limit and never
+// off the available screen area; leaving it returns to the stored top.
 TEST_F(ResponseWindowTest, SystemProfileResizesTheWindow)
 {
     OpenDesign(1);
@@ -699,7 +712,18 @@ TEST_F(ResponseWindowTest, SystemProfileResizesTheWindow)
     s_Resp = "sys";
     ReDispResposeWnd();
     Rect bounds = GetWindowBounds(RespWndRef, WindowRegion::Content);
-    EXPECT_EQ(bounds.top, 44);
+    // The spec's place, 60 px up with the limit at 104, is 44; the window keeps its frame and
+    // menu bar on the screen.
+    const QWidget* window = platform::test::window(ResponseWindow);
+    const QRect area = window->screen()->availableGeometry();
+    const int above = bounds.top - window->frameGeometry().top();
+    const int below = window->frameGeometry().bottom() + 1 - bounds.bottom;
+    const int expectedTop = std::max(std::min(44, area.bottom() + 1 - below - 810), area.top() + above);
+    EXPECT_EQ(bounds.top, expectedTop);
+    EXPECT_GE(window->frameGeometry().top(), area.top());
+    if (810 + above + below <= area.height()) {
+        EXPECT_LE(window->frameGeometry().bottom(), area.bottom());
+    }
     EXPECT_EQ(bounds.bottom - bounds.top, 810);
     EXPECT_EQ(bounds.left, 20);
     EXPECT_EQ(s_RespLast, PString("sys"));
