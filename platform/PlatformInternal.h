@@ -272,6 +272,7 @@ struct Hooks {
     int keyScripts = 0;
     std::vector<std::string> sounds; // file names of the sounds asked for
     bool instantDelays = false;
+    bool assumeAudioOutput = false;
     bool recordUrlsOnly = false;
     std::function<void(int)> exitHook;
     std::function<int(const PromptRequest&)> promptAnswerer;

@@ -98,7 +98,7 @@ OSStatus PlaySoundFile(const std::string& path)
     const std::optional<int> length = wavLengthMs(file);
     if (!length)
         return fnfErr;
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    if (!platform::hooks().assumeAudioOutput && QMediaDevices::defaultAudioOutput().isNull())
         return notEnoughHardwareErr;
 
     SoundState& s = soundState();

@@ -105,6 +105,11 @@ void setPrintDialogAnswerer(std::function<PrintDialogAnswer(const PrintDialogReq
     hooks().printDialogAnswerer = std::move(answerer);
 }
 
+void setAssumeAudioOutput(bool assume)
+{
+    hooks().assumeAudioOutput = assume;
+}
+
 std::vector<PrintDialogRequest> printDialogs()
 {
     return hooks().printDialogs;

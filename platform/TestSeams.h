@@ -81,6 +81,10 @@ struct PrintDialogAnswer {
 void setPrintDialogAnswerer(std::function<PrintDialogAnswer(const PrintDialogRequest&)> answerer);
 std::vector<PrintDialogRequest> printDialogs();
 
+// Sounds are played as if there were an audio output, so that the wait for their end runs
+// (where there is none, Qt reports them playing until the wait's bound).
+void setAssumeAudioOutput(bool assume);
+
 // FormatCurrentDateTime reads this local time instead of the clock; none for the clock.
 void setClock(std::optional<std::tm> local);
 

@@ -133,21 +133,29 @@ TEST_F(SnapshotTest, TheSnapButtonsOfBothTabsSnap)
     EXPECT_EQ(seam::fileDialogs().size(), 2u);
 }
 
-// No audio device here: the sound is asked for, nothing plays and nothing waits for it.
+// No audio device here: the sound is asked for and nothing waits for it; and where Qt believes in
+// an output that never reports the sound's end, the sound's length bounds the wait.
 TEST_F(SnapshotTest, TheShutterSoundWithoutAnAudioDeviceDoesNotHold)
 {
     StartWithDesign();
     AnswerWithProposedName();
-    for (const int sound : {0, 1}) {
-        SoundCheck = sound;
+    struct Case {
+        int sound;
+        bool assumedOutput;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{1, true}}) {
+        SoundCheck = c.sound;
+        seam::setAssumeAudioOutput(c.assumedOutput);
         const std::vector<std::string> before = seam::counters().sounds;
+        const std::int32_t number = SnapNum;
         QElapsedTimer clock;
         clock.start();
         ASSERT_TRUE(Snap());
         EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_EQ(SnapNum, number + 1);
         std::vector<std::string> asked = seam::counters().sounds;
         asked.erase(asked.begin(), asked.begin() + long(before.size()));
-        EXPECT_EQ(asked, sound == 1 ? std::vector<std::string>{"Shutter.wav"} : std::vector<std::string>{});
+        EXPECT_EQ(asked, c.sound == 1 ? std::vector<std::string>{"Shutter.wav"} : std::vector<std::string>{});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Timers.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMediaDevices>
@@ -71,6 +72,34 @@ TEST(SoundPlaying, TheBeepIsCountedAndAsksForTheAlertSound)
         ASSERT_TRUE(alert);
         EXPECT_EQ(PlaySoundFile(*alert), notEnoughHardwareErr);
     }
+}
+
+int gTimerFirings = 0;
+
+void CountFiring(TimerRef, std::int32_t)
+{
+    ++gTimerFirings;
+}
+
+// The wait for a sound's end blocks user input and the program's timers, and is bounded by the
+// sound's length even when the output never reports the end.
+TEST(SoundPlaying, TheWaitForTheEndIsBoundedAndTimersFireAfterIt)
+{
+    const auto shutter = BundleResourcePath("Shutter.wav", "Images");
+    ASSERT_TRUE(shutter);
+    seam::setAssumeAudioOutput(true);
+    gTimerFirings = 0;
+    InstallEventLoopTimer(0.02, 0, CountFiring, 0);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(PlaySoundFile(*shutter), noErr);
+    const qint64 waited = clock.elapsed();
+    EXPECT_LT(waited, 2000);
+    // The timer came due during the wait and was held back.
+    EXPECT_EQ(gTimerFirings, 0);
+    for (int i = 0; i < 20 && gTimerFirings == 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(gTimerFirings, 1);
 }
 
 } // namespace
