@@ -1,5 +1,6 @@
 #include "shell/app/Startup.h"
 
+#include "dialogs/DefaultParameters.h"
 #include "documents/OpenSave.h"
 #include "documents/Snapshot.h"
 #include "graphs/DrawingState.h"
@@ -69,17 +70,6 @@ void SetDocumentStartValues()
     NavAskSDFlag = 0;
 }
 
-// What the System Select window's "Select" does for a new design once the Initial Setup took
-// its defaults: the input power, then the optimum design shown in the response window.
-void OpenFirstDesign()
-{
-    PIN = InputPowerCheck == 1 ? PEMX : InputPower;
-    DocFileNameCF = "Response";
-    ResponseWndDisp();
-    MenuResponseWnd();
-    ReDispResposeWnd();
-}
-
 } // namespace
 
 void StartUp(int& argc, char** argv)
@@ -123,7 +113,8 @@ void CarbonTimerActionSelfOpen(TimerRef, std::int32_t)
     OriginalBoxParametersPass();
     InitItemBoxParameters();
     InitMenu11();
-    OpenFirstDesign();
+    DefaultParamWnd();
+    OpenWndNum = DefaultParametersWindow;
     AppClickOpnFlag = 1;
 }
 

@@ -83,7 +83,8 @@ class PrintingTest : public ShellTest {
         Start();
         SysSelBtnNum = 3;
         seam::firePendingTimers();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(WalkNewDesign());
+        ASSERT_EQ(SysSelBtnNum, 3);
     }
 
     // Shows the kind through its Response item, so the screen draws it first, as a user would.
