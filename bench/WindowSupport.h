@@ -1,0 +1,105 @@
+#pragma once
+
+// The program started in the benchmark's process as main starts it, its preferences in a
+// folder of their own, the response window open on the offscreen platform (unless a display is
+// set) with the first design of a system type shown and its paint events processed.
+
+#include "bench/BenchSupport.h"
+#include "bench/PaintBaseline.h"
+
+#include "model/DesignRecords.h"
+#include "model/SystemType.h"
+#include "platform/Application.h"
+#include "platform/Drawing.h"
+#include "platform/TestSeams.h"
+#include "platform/WindowNumbers.h"
+#include "platform/Windows.h"
+#include "shell/app/Startup.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace orvanta::bench {
+
+// The platform layer as the program brings it up; its application object lives until the
+// process ends.
+inline void StartPlatform()
+{
+    static int argc = 1;
+    static char name[] = "orvanta_bench";
+    static char* argv[] = {name, nullptr};
+    InitPlatformLayer(argc, argv);
+}
+
+inline void StartProgram(int system)
+{
+    static const bool configured = [] {
+        std::string dir = (std::filesystem::temp_directory_path() / "orvanta-bench-XXXXXX").string();
+        if (mkdtemp(dir.data()))
+            setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+        return true;
+    }();
+    (void)configured;
+    StartPlatform();
+    platform::test::reset();
+    RestoreStartupState();
+    int argc = 1;
+    static char name[] = "orvanta";
+    char* argv[] = {name, nullptr};
+    StartUp(argc, argv);
+    platform::test::setInstantDelays(true);
+    SysSelBtnNum = system;
+    platform::test::firePendingTimers();
+    QCoreApplication::processEvents();
+    SetOutputWindow(ResponseWindow);
+}
+
+// Counts the paint events of the response window's content, so that a benchmark can show that
+// the window really repainted.
+class PaintCounter : public QObject {
+  public:
+    PaintCounter() { platform::test::content(ResponseWindow)->installEventFilter(this); }
+    ~PaintCounter() override
+    {
+        if (QWidget* content = platform::test::content(ResponseWindow))
+            content->removeEventFilter(this);
+    }
+    long paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Times `action` followed by the processing of the events it posted (the repaint among them)
+// against the painting baseline of the drawing calls one action makes.
+template <class Action> void RunWithRepaint(benchmark::State& state, Action action)
+{
+    DrawingRecorder::start();
+    action();
+    DrawingRecorder::stop();
+    QCoreApplication::processEvents();
+    const PaintBaseline baseline(DrawingRecorder::calls());
+    state.counters["calls"] = static_cast<double>(DrawingRecorder::calls().size());
+    DrawingRecorder::clear();
+    const double baselineSeconds = baseline.seconds();
+
+    PaintCounter counter;
+    RunAgainst(state, baselineSeconds, [&] {
+        action();
+        QCoreApplication::processEvents();
+    });
+    state.counters["paints"] = static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
+}
+
+} // namespace orvanta::bench
