@@ -82,7 +82,7 @@ class PaintCounter : public QObject {
 };
 
 // Times `action` followed by the processing of the events it posted (the repaint among them)
-// against the painting baseline of the drawing calls one action makes.
+// against the painting baseline of the drawing calls one action makes, when it makes any.
 template <class Action> void RunWithRepaint(benchmark::State& state, Action action)
 {
     DrawingRecorder::start();
@@ -92,13 +92,19 @@ template <class Action> void RunWithRepaint(benchmark::State& state, Action acti
     const PaintBaseline baseline(DrawingRecorder::calls());
     state.counters["calls"] = static_cast<double>(DrawingRecorder::calls().size());
     DrawingRecorder::clear();
-    const double baselineSeconds = baseline.seconds();
 
     PaintCounter counter;
-    RunAgainst(state, baselineSeconds, [&] {
+    const auto run = [&] {
         action();
         QCoreApplication::processEvents();
-    });
+    };
+    // An action that paints nothing (a view not drawn yet) has no baseline.
+    if (baseline.segments() + baseline.texts() == 0) {
+        for (auto _ : state)
+            run();
+    } else {
+        RunAgainst(state, baseline.seconds(), run);
+    }
     state.counters["paints"] = static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
 }
 
