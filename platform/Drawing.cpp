@@ -6,6 +6,7 @@
 #include "platform/QtText.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainter>
@@ -49,6 +50,7 @@ struct PainterSettings {
 struct ShapedText {
     std::optional<QGlyphRun> run;
     qreal ascent = 0;
+    QRectF bounds; // of the run's glyphs, from its origin
 };
 
 // Text, font name, size and the device's resolution, which set the font.
@@ -56,12 +58,13 @@ using ShapeKey = std::tuple<std::string, std::string, double, int>;
 
 struct State {
     std::map<int, QImage> images;
-    std::function<void(int)> observer;
+    std::function<void(int, const QRect&)> observer;
     QPainter* printPainter = nullptr;
     PainterSettings printSettings;
     std::unique_ptr<QPainter> scopePainter;
     PainterSettings scopeSettings;
     int scopeWindow = 0;
+    QRectF scopeChanged; // what the scope's calls painted, told once when it ends
     bool recording = false;
     std::vector<DrawCall> log;
     std::map<ShapeKey, ShapedText> shapes;
@@ -81,16 +84,24 @@ QImage whiteImage(QSize size, qreal devicePixelRatio)
     return image;
 }
 
-void notify(State& s, int window)
+void notify(State& s, int window, const QRect& changed)
 {
-    if (s.observer)
-        s.observer(window);
+    if (s.observer && !changed.isEmpty())
+        s.observer(window, changed);
 }
 
 // The drawing is specified in single precision; widening it again here keeps that rounding.
 double single(double value)
 {
     return static_cast<float>(value);
+}
+
+// What a stroke of this width may touch around its geometry: half the width, a miter as long
+// again at corners, and the antialiased edge pixel.
+QRectF strokeBounds(const QRectF& geometry, double width)
+{
+    const double margin = std::max(single(width), 1.0) + 2;
+    return geometry.adjusted(-margin, -margin, margin, margin);
 }
 
 QPointF point(double x, double y)
@@ -301,6 +312,7 @@ const ShapedText& shapedText(State& s, const DrawCall& call, const QString& text
         if (runs.size() == 1) {
             shaped.run = runs.front();
             shaped.ascent = line.ascent();
+            shaped.bounds = shaped.run->boundingRect();
         }
     }
     return s.shapes.emplace(std::move(key), std::move(shaped)).first->second;
@@ -309,7 +321,9 @@ const ShapedText& shapedText(State& s, const DrawCall& call, const QString& text
 // The glyphs of a shaped text land on the pixels drawText gives them when the painter maps user
 // units one to one onto an image; on other painters (the page, a scaled image) and for texts of
 // more than one run drawText draws.
-void paintText(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+// Returns what the text may have painted: the ink of its glyphs, with room for the antialiased
+// edge, or for text drawn by drawText its metrics' box with room for fallback faces.
+QRectF paintText(QPainter& painter, PainterSettings& settings, const DrawCall& call)
 {
     usePen(painter, settings, call);
     const QString text = toQString(PString(call.text));
@@ -317,16 +331,21 @@ void paintText(QPainter& painter, PainterSettings& settings, const DrawCall& cal
     if (painter.paintEngine()->type() == QPaintEngine::Raster && painter.deviceTransform().isIdentity()) {
         const ShapedText& shaped = shapedText(state(), call, text, painter.device());
         if (shaped.run) {
-            painter.drawGlyphRun(at - QPointF(0, shaped.ascent), *shaped.run);
-            return;
+            const QPointF origin = at - QPointF(0, shaped.ascent);
+            painter.drawGlyphRun(origin, *shaped.run);
+            return shaped.bounds.translated(origin).adjusted(-2, -2, 2, 2);
         }
     }
     useFont(painter, settings, call);
     painter.drawText(at, text);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double margin = metrics.height() + 2;
+    return metrics.boundingRect(text).translated(at).adjusted(-margin, -margin, margin, margin);
 }
 
 // A rectangle or an arc: filled in the pen's colour, or outlined with the pen.
-void paintShape(QPainter& painter, PainterSettings& settings, const DrawCall& call, const QPainterPath& path)
+QRectF paintShape(QPainter& painter, PainterSettings& settings, const DrawCall& call,
+                  const QPainterPath& path)
 {
     if (call.paint == DrawCall::Paint::Fill) {
         painter.fillPath(path, penColor(call));
@@ -335,27 +354,32 @@ void paintShape(QPainter& painter, PainterSettings& settings, const DrawCall& ca
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     }
+    return strokeBounds(path.boundingRect(), call.width);
 }
 
 // Lines are most of the calls of a redraw: they take the shortest way.
-inline void paintLine(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+inline QRectF paintLine(QPainter& painter, PainterSettings& settings, const DrawCall& call)
 {
     useHints(painter, settings);
     useClip(painter, settings, call.clip);
     QPointF a = point(call.x, call.y);
     QPointF b = point(call.x1, call.y1);
-    if (limitLine(a, b)) {
-        usePen(painter, settings, call);
-        painter.drawLine(QLineF(a, b));
-    }
+    if (!limitLine(a, b))
+        return {};
+    usePen(painter, settings, call);
+    painter.drawLine(QLineF(a, b));
+    const QRectF bounds = strokeBounds(QRectF(a, b).normalized(), call.width);
+    return call.clip ? bounds & strokeBounds(rectFrom(call.clip->left, call.clip->top, call.clip->right,
+                                                      call.clip->bottom),
+                                             0)
+                     : bounds;
 }
 
-void paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+// Paints the call and returns the part of the target it may have changed.
+QRectF paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& call)
 {
-    if (call.kind == DrawCall::Kind::Line) {
-        paintLine(painter, settings, call);
-        return;
-    }
+    if (call.kind == DrawCall::Kind::Line)
+        return paintLine(painter, settings, call);
     useHints(painter, settings);
     useClip(painter, settings, std::nullopt);
     switch (call.kind) {
@@ -364,33 +388,40 @@ void paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& call)
     case DrawCall::Kind::Rect: {
         QPainterPath path;
         path.addRect(rectFrom(call.x, call.y, call.x1, call.y1));
-        paintShape(painter, settings, call, path);
-        break;
+        return paintShape(painter, settings, call, path);
     }
     case DrawCall::Kind::Oval:
-        paintShape(painter, settings, call, arcPath(call));
-        break;
+        return paintShape(painter, settings, call, arcPath(call));
     case DrawCall::Kind::Text:
         if (call.fontSize > 0 && !call.text.empty())
-            paintText(painter, settings, call);
+            return paintText(painter, settings, call);
         break;
     case DrawCall::Kind::Image:
-        if (const ImageRef image = CreateCGImageFromBundleResource(call.imageName, call.imageFolder))
-            painter.drawImage(rectFrom(call.x, call.y, call.x1, call.y1), image->image);
+        if (const ImageRef image = CreateCGImageFromBundleResource(call.imageName, call.imageFolder)) {
+            const QRectF target = rectFrom(call.x, call.y, call.x1, call.y1);
+            painter.drawImage(target, image->image);
+            return strokeBounds(target, 0);
+        }
         break;
     }
+    return {};
 }
 
+// Inside a painter scope of the window the changed parts add up, to be told once at its end;
+// a call on its own is told at once.
 template <class Paint> void withWindowPainter(State& s, int window, Paint paint)
 {
     if (s.scopePainter && s.scopeWindow == window) {
-        paint(*s.scopePainter, s.scopeSettings);
-    } else {
+        s.scopeChanged |= paint(*s.scopePainter, s.scopeSettings);
+        return;
+    }
+    QRectF changed;
+    {
         QPainter painter(&backingImage(window));
         PainterSettings settings;
-        paint(painter, settings);
+        changed = paint(painter, settings);
     }
-    notify(s, window);
+    notify(s, window, changed.toAlignedRect());
 }
 
 } // namespace
@@ -408,7 +439,7 @@ void paintDrawCall(const DrawCall& call)
         return;
     }
     withWindowPainter(s, call.window, [&](QPainter& painter, PainterSettings& settings) {
-        paintOn(painter, settings, call);
+        return paintOn(painter, settings, call);
     });
 }
 
@@ -416,8 +447,10 @@ void eraseBackingRect(int window, const DrawRect& rect)
 {
     withWindowPainter(state(), window, [&](QPainter& painter, PainterSettings& settings) {
         useClip(painter, settings, std::nullopt);
-        painter.fillRect(QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).normalized(),
-                         Qt::white);
+        const QRectF area =
+            QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).normalized();
+        painter.fillRect(area, Qt::white);
+        return strokeBounds(area, 0);
     });
 }
 
@@ -447,10 +480,10 @@ void resizeBackingImage(int window, QSize size, qreal devicePixelRatio)
         s.scopePainter->begin(&image);
         s.scopeSettings = PainterSettings();
     }
-    notify(s, window);
+    notify(s, window, QRect(QPoint(0, 0), size));
 }
 
-void setBackingImageObserver(std::function<void(int window)> observer)
+void setBackingImageObserver(std::function<void(int window, const QRect& changed)> observer)
 {
     state().observer = std::move(observer);
 }
@@ -469,6 +502,7 @@ BackingPainterScope::BackingPainterScope(int window)
     s.scopePainter = std::make_unique<QPainter>(&backingImage(window));
     s.scopeSettings = PainterSettings();
     s.scopeWindow = window;
+    s.scopeChanged = QRectF();
     owner_ = true;
 }
 
@@ -478,7 +512,9 @@ BackingPainterScope::~BackingPainterScope()
         return;
     State& s = state();
     s.scopePainter.reset();
+    const int window = s.scopeWindow;
     s.scopeWindow = 0;
+    notify(s, window, s.scopeChanged.toAlignedRect());
 }
 
 void DrawingRecorder::start()

@@ -286,10 +286,22 @@ ContentWidget::ContentWidget(WindowNumber number, QWidget* parent) : QWidget(par
     setPalette(p);
 }
 
-void ContentWidget::setShowsBackingImage()
+void ContentWidget::backingImageChanged(const QRect& changed)
 {
-    showsBackingImage_ = true;
-    fitBackingImage();
+    if (!showsBackingImage_) {
+        showsBackingImage_ = true;
+        fitBackingImage();
+        update();
+        return;
+    }
+    update(changed);
+}
+
+bool ContentWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal && showsBackingImage_)
+        fitBackingImage();
+    return QWidget::event(event);
 }
 
 void ContentWidget::resizeEvent(QResizeEvent*)
@@ -306,6 +318,7 @@ void ContentWidget::fitBackingImage()
         resizeBackingImage(number_, size(), ratio);
 }
 
+// The painter is clipped to the part that changed; the image is drawn at its own scale.
 void ContentWidget::paintEvent(QPaintEvent*)
 {
     if (!showsBackingImage_)
