@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -53,6 +54,47 @@ struct ShapedText {
     QRectF bounds; // of the run's glyphs, from its origin
 };
 
+// A part of a target that a call may have changed, kept in plain numbers: a redraw adds up
+// hundreds of them.
+struct Extent {
+    double left = std::numeric_limits<double>::infinity();
+    double top = std::numeric_limits<double>::infinity();
+    double right = -std::numeric_limits<double>::infinity();
+    double bottom = -std::numeric_limits<double>::infinity();
+
+    // The box of two corners grown by a margin on every side.
+    static Extent around(double x0, double y0, double x1, double y1, double margin)
+    {
+        return {std::min(x0, x1) - margin, std::min(y0, y1) - margin, std::max(x0, x1) + margin,
+                std::max(y0, y1) + margin};
+    }
+    static Extent around(const QRectF& r, double margin)
+    {
+        return around(r.left(), r.top(), r.right(), r.bottom(), margin);
+    }
+    void add(const Extent& e)
+    {
+        left = std::min(left, e.left);
+        top = std::min(top, e.top);
+        right = std::max(right, e.right);
+        bottom = std::max(bottom, e.bottom);
+    }
+    void intersect(const Extent& e)
+    {
+        left = std::max(left, e.left);
+        top = std::max(top, e.top);
+        right = std::min(right, e.right);
+        bottom = std::min(bottom, e.bottom);
+    }
+    // Whole pixels covering it; empty when nothing was changed.
+    QRect pixels() const
+    {
+        if (!(left < right && top < bottom))
+            return {};
+        return QRectF(QPointF(left, top), QPointF(right, bottom)).toAlignedRect();
+    }
+};
+
 // Text, font name, size and the device's resolution, which set the font.
 using ShapeKey = std::tuple<std::string, std::string, double, int>;
 
@@ -64,7 +106,7 @@ struct State {
     std::unique_ptr<QPainter> scopePainter;
     PainterSettings scopeSettings;
     int scopeWindow = 0;
-    QRectF scopeChanged; // what the scope's calls painted, told once when it ends
+    Extent scopeChanged; // what the scope's calls painted, told once when it ends
     bool recording = false;
     std::vector<DrawCall> log;
     std::map<ShapeKey, ShapedText> shapes;
@@ -98,10 +140,9 @@ double single(double value)
 
 // What a stroke of this width may touch around its geometry: half the width, a miter as long
 // again at corners, and the antialiased edge pixel.
-QRectF strokeBounds(const QRectF& geometry, double width)
+double strokeMargin(double width)
 {
-    const double margin = std::max(single(width), 1.0) + 2;
-    return geometry.adjusted(-margin, -margin, margin, margin);
+    return std::max(single(width), 1.0) + 2;
 }
 
 QPointF point(double x, double y)
@@ -323,7 +364,7 @@ const ShapedText& shapedText(State& s, const DrawCall& call, const QString& text
 // more than one run drawText draws.
 // Returns what the text may have painted: the ink of its glyphs, with room for the antialiased
 // edge, or for text drawn by drawText its metrics' box with room for fallback faces.
-QRectF paintText(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+Extent paintText(QPainter& painter, PainterSettings& settings, const DrawCall& call)
 {
     usePen(painter, settings, call);
     const QString text = toQString(PString(call.text));
@@ -333,18 +374,17 @@ QRectF paintText(QPainter& painter, PainterSettings& settings, const DrawCall& c
         if (shaped.run) {
             const QPointF origin = at - QPointF(0, shaped.ascent);
             painter.drawGlyphRun(origin, *shaped.run);
-            return shaped.bounds.translated(origin).adjusted(-2, -2, 2, 2);
+            return Extent::around(shaped.bounds.translated(origin), 2);
         }
     }
     useFont(painter, settings, call);
     painter.drawText(at, text);
     const QFontMetricsF metrics(painter.font(), painter.device());
-    const double margin = metrics.height() + 2;
-    return metrics.boundingRect(text).translated(at).adjusted(-margin, -margin, margin, margin);
+    return Extent::around(metrics.boundingRect(text).translated(at), metrics.height() + 2);
 }
 
 // A rectangle or an arc: filled in the pen's colour, or outlined with the pen.
-QRectF paintShape(QPainter& painter, PainterSettings& settings, const DrawCall& call,
+Extent paintShape(QPainter& painter, PainterSettings& settings, const DrawCall& call,
                   const QPainterPath& path)
 {
     if (call.paint == DrawCall::Paint::Fill) {
@@ -354,11 +394,11 @@ QRectF paintShape(QPainter& painter, PainterSettings& settings, const DrawCall& 
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     }
-    return strokeBounds(path.boundingRect(), call.width);
+    return Extent::around(path.boundingRect(), strokeMargin(call.width));
 }
 
 // Lines are most of the calls of a redraw: they take the shortest way.
-inline QRectF paintLine(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+inline Extent paintLine(QPainter& painter, PainterSettings& settings, const DrawCall& call)
 {
     useHints(painter, settings);
     useClip(painter, settings, call.clip);
@@ -368,15 +408,15 @@ inline QRectF paintLine(QPainter& painter, PainterSettings& settings, const Draw
         return {};
     usePen(painter, settings, call);
     painter.drawLine(QLineF(a, b));
-    const QRectF bounds = strokeBounds(QRectF(a, b).normalized(), call.width);
-    return call.clip ? bounds & strokeBounds(rectFrom(call.clip->left, call.clip->top, call.clip->right,
-                                                      call.clip->bottom),
-                                             0)
-                     : bounds;
+    Extent bounds = Extent::around(a.x(), a.y(), b.x(), b.y(), strokeMargin(call.width));
+    if (call.clip)
+        bounds.intersect(Extent::around(single(call.clip->left), single(call.clip->top),
+                                        single(call.clip->right), single(call.clip->bottom), 1));
+    return bounds;
 }
 
 // Paints the call and returns the part of the target it may have changed.
-QRectF paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+Extent paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& call)
 {
     if (call.kind == DrawCall::Kind::Line)
         return paintLine(painter, settings, call);
@@ -400,7 +440,7 @@ QRectF paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& cal
         if (const ImageRef image = CreateCGImageFromBundleResource(call.imageName, call.imageFolder)) {
             const QRectF target = rectFrom(call.x, call.y, call.x1, call.y1);
             painter.drawImage(target, image->image);
-            return strokeBounds(target, 0);
+            return Extent::around(target, 2);
         }
         break;
     }
@@ -412,16 +452,16 @@ QRectF paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& cal
 template <class Paint> void withWindowPainter(State& s, int window, Paint paint)
 {
     if (s.scopePainter && s.scopeWindow == window) {
-        s.scopeChanged |= paint(*s.scopePainter, s.scopeSettings);
+        s.scopeChanged.add(paint(*s.scopePainter, s.scopeSettings));
         return;
     }
-    QRectF changed;
+    Extent changed;
     {
         QPainter painter(&backingImage(window));
         PainterSettings settings;
         changed = paint(painter, settings);
     }
-    notify(s, window, changed.toAlignedRect());
+    notify(s, window, changed.pixels());
 }
 
 } // namespace
@@ -450,7 +490,7 @@ void eraseBackingRect(int window, const DrawRect& rect)
         const QRectF area =
             QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).normalized();
         painter.fillRect(area, Qt::white);
-        return strokeBounds(area, 0);
+        return Extent::around(area, 1);
     });
 }
 
@@ -502,7 +542,7 @@ BackingPainterScope::BackingPainterScope(int window)
     s.scopePainter = std::make_unique<QPainter>(&backingImage(window));
     s.scopeSettings = PainterSettings();
     s.scopeWindow = window;
-    s.scopeChanged = QRectF();
+    s.scopeChanged = Extent();
     owner_ = true;
 }
 
@@ -514,7 +554,7 @@ BackingPainterScope::~BackingPainterScope()
     s.scopePainter.reset();
     const int window = s.scopeWindow;
     s.scopeWindow = 0;
-    notify(s, window, s.scopeChanged.toAlignedRect());
+    notify(s, window, s.scopeChanged.pixels());
 }
 
 void DrawingRecorder::start()

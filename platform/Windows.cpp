@@ -90,6 +90,10 @@ void showAndSelect(WindowRecord& record)
     WindowRegistry::instance().currentOutput = record.number;
     if (record.number == ScratchWindow || !record.window)
         return;
+    // A redraw brings its window forward each time; the one in front with the focus stays, which
+    // spares the window system a raise and a focus request per redraw.
+    if (record.window->isVisible() && record.window->isActiveWindow())
+        return;
     record.window->show();
     record.window->raise();
     record.window->activateWindow();
