@@ -1,0 +1,152 @@
+#pragma once
+
+// Runs the whole program in this process and looks at it from outside, for the random-input run
+// and the fuzz targets: start-up with every seam switched on, the open windows and their
+// controls, and the design values a user can see or save.
+
+#include "graphs/DrawingState.h"
+#include "model/DesignRecords.h"
+#include "model/DriverParameters.h"
+#include "model/EnclosureDesign.h"
+#include "model/FilterDesign.h"
+#include "model/VentDesign.h"
+#include "platform/Alerts.h"
+#include "platform/TestSeams.h"
+#include "shell/app/Startup.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QString>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvanta::driver {
+
+namespace seam = orvanta::platform::test;
+
+// Everything main does before its event loop, with delays and URLs recorded only, an exit that
+// only sets `exited`, and prompts answered by `answer`.
+inline void Start(bool& exited, std::function<int(const PromptRequest&)> answer)
+{
+    seam::reset();
+    seam::setInstantDelays(true);
+    seam::setRecordUrlsOnly(true);
+    seam::setExitHook([&exited](int) { exited = true; });
+    seam::setPromptAnswerer(std::move(answer));
+    RestoreStartupState();
+    ResetDrawingState();
+    static char name[] = "orvanta";
+    static char* argv[] = {name, nullptr};
+    static int argc = 1;
+    StartUp(argc, argv);
+}
+
+inline std::vector<WindowNumber> OpenWindows()
+{
+    std::vector<WindowNumber> open;
+    for (WindowNumber n = 1; n <= 13; ++n)
+        if (seam::window(n))
+            open.push_back(n);
+    return open;
+}
+
+// Every control number the program gives out lies in these bands.
+inline std::vector<ControlNumber> Controls(WindowNumber n)
+{
+    static const int bands[][2] = {{100, 111}, {200, 267}, {300, 351}, {400, 405}, {500, 519}, {600, 609}};
+    std::vector<ControlNumber> found;
+    for (const auto& band : bands)
+        for (int c = band[0]; c < band[1]; ++c)
+            if (seam::control(n, c))
+                found.push_back(c);
+    return found;
+}
+
+// The fields a user can type into.
+inline std::vector<QLineEdit*> TypingFields(WindowNumber n)
+{
+    std::vector<QLineEdit*> fields;
+    for (const ControlNumber c : Controls(n))
+        if (auto* field = qobject_cast<QLineEdit*>(seam::control(n, c));
+            field && field->isEnabled() && !field->isReadOnly() && field->isVisible())
+            fields.push_back(field);
+    return fields;
+}
+
+inline EventRecord ControlHit(WindowNumber n, ControlNumber c)
+{
+    EventRecord event;
+    event.eventClass = EventClass::Control;
+    event.kind = EventKind::ControlHit;
+    event.window = n;
+    event.control = c;
+    return event;
+}
+
+// The design values that the response window shows and a document stores.
+inline std::vector<std::pair<const char*, double>> DesignValues()
+{
+    return {{"FS", FS},
+            {"VAS", VAS},
+            {"QTS", QTS},
+            {"QES", QES},
+            {"QMS", QMS},
+            {"RE", RE},
+            {"VB", VB},
+            {"FC", FC},
+            {"QTC", QTC},
+            {"VB1", VB1},
+            {"FB1", FB1},
+            {"PIN", PIN},
+            {"PDB", PDB},
+            {"FPK", FPK},
+            {"C1", C1},
+            {"R1", R1},
+            {"R2", R2},
+            {"QPK", QPK},
+            {"FCC", FCC},
+            {"SPL", SPL},
+            {"N0", N0},
+            {"CircPortDV1", CircPortDV1},
+            {"CircDuctLV1", CircDuctLV1},
+            {"RectPortLV1", RectPortLV1},
+            {"LVP", LVP},
+            {"LVD", LVD}};
+}
+
+// What is wrong with what the user can see, or empty: a design value or a result field (one the
+// user cannot type into) that is not a finite number.
+inline std::string BrokenInvariant()
+{
+    for (const auto& [name, v] : DesignValues())
+        if (!std::isfinite(v))
+            return std::string(name) + " is " + std::to_string(v);
+    for (const WindowNumber n : OpenWindows())
+        for (const ControlNumber c : Controls(n))
+            if (auto* field = qobject_cast<QLineEdit*>(seam::control(n, c));
+                field && (!field->isEnabled() || field->isReadOnly())) {
+                const QString text = field->text().toLower();
+                if (text.contains(QLatin1String("inf")) || text.contains(QLatin1String("nan")))
+                    return "result field " + std::to_string(c) + " of window " + std::to_string(n) +
+                           " shows \"" + field->text().toStdString() + "\"";
+            }
+    return {};
+}
+
+// The first value that differs between two snapshots of the design (NaN equal to NaN), or empty.
+inline std::string ChangedValue(const std::vector<std::pair<const char*, double>>& before,
+                                const std::vector<std::pair<const char*, double>>& after)
+{
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (std::memcmp(&before[i].second, &after[i].second, sizeof(double)) != 0)
+            return std::string(before[i].first) + " went from " + std::to_string(before[i].second) + " to " +
+                   std::to_string(after[i].second);
+    return {};
+}
+
+} // namespace orvanta::driver
