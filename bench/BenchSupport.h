@@ -28,31 +28,25 @@ struct Clock {
     }
 };
 
-// CPU seconds per call of `run`, averaged over at least 0.2 s: the baselines the benchmarks
-// report their ratios against.
-template <class F> double SecondsPerRun(F run)
+// Runs the benchmark loop, and after each run (outside the timing) the baseline, so that a change
+// of the machine's load meets both alike. Reports the CPU time of a baseline run in
+// "baseline_us" and the ratio of the two in "x_baseline".
+template <class Baseline, class F> void RunAgainst(benchmark::State& state, Baseline baseline, F run)
 {
-    long runs = 0;
-    const auto start = Clock::now();
-    std::chrono::duration<double> elapsed{};
-    do {
+    std::chrono::duration<double> own{};
+    std::chrono::duration<double> base{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
         run();
-        ++runs;
-        elapsed = Clock::now() - start;
-    } while (elapsed.count() < 0.2);
-    return elapsed.count() / static_cast<double>(runs);
-}
-
-// Runs the benchmark loop and reports its CPU time per iteration against the baseline's, as the
-// "x_baseline" counter.
-template <class F> void RunAgainst(benchmark::State& state, double baseline, F run)
-{
-    const auto start = Clock::now();
-    for (auto _ : state)
-        run();
-    const std::chrono::duration<double> elapsed = Clock::now() - start;
-    state.counters["x_baseline"] = elapsed.count() / static_cast<double>(state.iterations()) / baseline;
-    state.counters["baseline_us"] = baseline * 1e6;
+        own += Clock::now() - start;
+        state.PauseTiming();
+        const auto baseStart = Clock::now();
+        baseline();
+        base += Clock::now() - baseStart;
+        state.ResumeTiming();
+    }
+    state.counters["x_baseline"] = own.count() / base.count();
+    state.counters["baseline_us"] = base.count() / static_cast<double>(state.iterations()) * 1e6;
 }
 
 } // namespace orvanta::bench

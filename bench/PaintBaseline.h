@@ -4,7 +4,6 @@
 // them, painted again with one painter, the pen changed only between curves, the clip set once
 // and every text laid out beforehand.
 
-#include "bench/BenchSupport.h"
 #include "platform/Drawing.h"
 
 #include <QFont>
@@ -39,12 +38,15 @@ class PaintBaseline {
     std::size_t segments() const { return lines_.size(); }
     std::size_t texts() const { return texts_.size(); }
 
-    // CPU seconds per painting on a white image of the response window's size.
-    double seconds() const
+    // Paints on a white image of the response window's size.
+    void paint() const
     {
-        QImage image(540, 690, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        return SecondsPerRun([&] { paint(image); });
+        static QImage image = [] {
+            QImage white(540, 690, QImage::Format_ARGB32_Premultiplied);
+            white.fill(Qt::white);
+            return white;
+        }();
+        paint(image);
     }
 
     void paint(QImage& image) const

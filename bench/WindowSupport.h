@@ -103,7 +103,8 @@ template <class Action> void RunWithRepaint(benchmark::State& state, Action acti
         for (auto _ : state)
             run();
     } else {
-        RunAgainst(state, baseline.seconds(), run);
+        RunAgainst(
+            state, [&] { baseline.paint(); }, run);
     }
     state.counters["paints"] = static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
 }

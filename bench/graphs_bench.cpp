@@ -140,12 +140,12 @@ void BM_Redraw(benchmark::State& state, const Kind& kind)
     state.counters["calls"] = static_cast<double>(DrawingRecorder::calls().size());
     DrawingRecorder::clear();
 
-    const double baseline = painting.seconds();
-
-    bench::RunAgainst(state, baseline, [&kind] {
-        BackingPainterScope painter(ResponseWindow);
-        Redraw(kind);
-    });
+    bench::RunAgainst(
+        state, [&] { painting.paint(); },
+        [&kind] {
+            BackingPainterScope painter(ResponseWindow);
+            Redraw(kind);
+        });
 }
 
 const bool kRegistered = [] {

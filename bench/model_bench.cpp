@@ -35,7 +35,6 @@ namespace {
 
 using namespace orvanta;
 using bench::RunAgainst;
-using bench::SecondsPerRun;
 
 constexpr int kSweepPoints = 201; // k = 1 .. 3 in steps of 0.01
 
@@ -290,10 +289,10 @@ void BM_StepResponseVentedBox(benchmark::State& state)
 {
     StepSetUp();
     const std::vector<float> grid = StepGrid();
-    const double baseline = SecondsPerRun([&] {
+    const auto baseline = [&] {
         for (float t : grid)
             benchmark::DoNotOptimize(PlainBoxStep(t));
-    });
+    };
     RunAgainst(state, baseline, [&] {
         for (float t : grid)
             benchmark::DoNotOptimize(InverseLaplaceTransform(t));
@@ -308,10 +307,10 @@ void BM_StepGraphSamples(benchmark::State& state)
 {
     StepSetUp();
     const std::vector<float> grid = StepGrid();
-    const double baseline = SecondsPerRun([&] {
+    const auto baseline = [&] {
         for (float t : grid)
             benchmark::DoNotOptimize(PlainBoxStep(t) + PlainFilterStep(t));
-    });
+    };
     RunAgainst(state, baseline, [&] {
         VBStepSubstitution();
         for (float t : grid)
@@ -342,8 +341,8 @@ void BM_Sweep(benchmark::State& state, const Evaluator& e)
 {
     VentedDesign();
     cofCal();
-    const double baseline = SecondsPerRun([&e] { benchmark::DoNotOptimize(PlainSweep(e.plain)); });
-    RunAgainst(state, baseline, [&e] { Sweep(e.run); });
+    RunAgainst(
+        state, [&e] { benchmark::DoNotOptimize(PlainSweep(e.plain)); }, [&e] { Sweep(e.run); });
 }
 
 // The automatic vent sizing of the test driver's vented box for each outcome: the port at 2 W,
