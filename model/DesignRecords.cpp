@@ -23,26 +23,26 @@ namespace orvanta {
 
 namespace {
 
-// rint in the default mode: nearest, ties to even on the double product.
-double RoundTo(double value, double multiplier)
-{
-    return std::rint(value * multiplier) / multiplier;
-}
-
-// A positive value keeps at least one step: a volume, a tuning or a filter part rounded to 0
-// would divide by zero in the next set-up, and the next "Calc." would refuse the value it shows.
-double RoundKeepingPositive(double value, double multiplier)
-{
-    const double steps = std::rint(value * multiplier);
-    return (value > 0 && steps < 1 ? 1 : steps) / multiplier;
-}
-
 double BoxVolumeMultiplier(double volume)
 {
     return volume >= 10000 ? 1 : 100;
 }
 
 } // namespace
+
+double RoundToDecimals(double value, double multiplier)
+{
+    const double scaled = value * multiplier;
+    if (std::isinf(scaled) && std::isfinite(value))
+        return value;
+    return std::rint(scaled) / multiplier;
+}
+
+double RoundToStoredStep(double value, double multiplier)
+{
+    const double rounded = RoundToDecimals(value, multiplier);
+    return value > 0 && rounded == 0 ? 1 / multiplier : rounded;
+}
 
 void SetPhysicalConstants()
 {
@@ -129,17 +129,17 @@ void InitItemBoxParameters()
 
 void ValueRoundBoxParameters()
 {
-    VB = RoundKeepingPositive(VB, BoxVolumeMultiplier(VB));
-    VB1 = RoundKeepingPositive(VB1, BoxVolumeMultiplier(VB1));
-    FC = RoundTo(FC, 100);
-    FB1 = RoundKeepingPositive(FB1, 100);
-    QTC = RoundTo(QTC, 1000);
-    VAS = RoundKeepingPositive(VAS, 1000);
-    PDB = RoundTo(PDB, 100);
-    FPK = RoundKeepingPositive(FPK, 100);
-    C1 = RoundKeepingPositive(C1, 1000);
-    R1 = RoundKeepingPositive(R1, 1);
-    R2 = RoundKeepingPositive(R2, 1);
+    VB = RoundToStoredStep(VB, BoxVolumeMultiplier(VB));
+    VB1 = RoundToStoredStep(VB1, BoxVolumeMultiplier(VB1));
+    FC = RoundToDecimals(FC, 100);
+    FB1 = RoundToStoredStep(FB1, 100);
+    QTC = RoundToDecimals(QTC, 1000);
+    VAS = RoundToStoredStep(VAS, 1000);
+    PDB = RoundToDecimals(PDB, 100);
+    FPK = RoundToStoredStep(FPK, 100);
+    C1 = RoundToStoredStep(C1, 1000);
+    R1 = RoundToStoredStep(R1, 1);
+    R2 = RoundToStoredStep(R2, 1);
 }
 
 void BoxParameterBackup()
@@ -149,12 +149,12 @@ void BoxParameterBackup()
 
 void ValueRoundVentParameters()
 {
-    CircPortDV1 = RoundTo(CircPortDV1, 100);
-    CircDuctDV1 = RoundTo(CircDuctDV1, 100);
-    RectPortWV1 = RoundTo(RectPortWV1, 100);
-    RectPortHV1 = RoundTo(RectPortHV1, 100);
-    RectDuctWV1 = RoundTo(RectDuctWV1, 100);
-    RectDuctHV1 = RoundTo(RectDuctHV1, 100);
+    CircPortDV1 = RoundToDecimals(CircPortDV1, 100);
+    CircDuctDV1 = RoundToDecimals(CircDuctDV1, 100);
+    RectPortWV1 = RoundToDecimals(RectPortWV1, 100);
+    RectPortHV1 = RoundToDecimals(RectPortHV1, 100);
+    RectDuctWV1 = RoundToDecimals(RectDuctWV1, 100);
+    RectDuctHV1 = RoundToDecimals(RectDuctHV1, 100);
 }
 
 void ResetDesignRecords()

@@ -15,8 +15,16 @@ void OriginalBoxParametersPass();
 // and the committed vent sizes alone.
 void InitItemBoxParameters();
 
-// Rounds the box and filter values in place to the decimals they are shown with. A positive
-// VB, VB1 or VAS never rounds below its last step, so a tiny box stays a box.
+// rint(value x multiplier) / multiplier, ties to even; a finite value that the scaling would
+// overflow is left as it is, so rounding never makes an infinity.
+double RoundToDecimals(double value, double multiplier);
+
+// The rounding a design value is stored with: as RoundToDecimals, but a positive value never
+// rounds below its last step (a volume, tuning or filter part of 0 would divide by zero later).
+double RoundToStoredStep(double value, double multiplier);
+
+// Rounds the box and filter values in place to the decimals they are shown with; VB, VB1,
+// FB1, VAS, FPK, C1, R1 and R2 with RoundToStoredStep.
 void ValueRoundBoxParameters();
 
 // Rounds the stored values before the fields show them, so fields and records agree.

@@ -16,13 +16,18 @@
 
 namespace orvanta {
 
-void FilterValueCalc1()
+void FilterPeakCalc()
 {
     PNU = std::pow(10, PDB / 20);
     // The Q whose high-pass peak gain is PNU, and the natural frequency that puts it at FPK.
     QPK =
         std::pow((std::pow(PNU, 2) + std::pow(std::pow(PNU, 4) - 4 * 0.25 * std::pow(PNU, 2), 0.5)) / 2, 0.5);
     FCC = FPK * std::pow(1 - 1 / (2 * std::pow(QPK, 2)), 0.5);
+}
+
+void FilterValueCalc1()
+{
+    FilterPeakCalc();
     if (SysSelBtnNum == 2) {
         CBcofCal();
         if (CBAlart == 0) {

@@ -9,6 +9,9 @@ namespace orvanta {
 // (closed box: raises the Qtc alerts; vented box: sizes the vent), then the resistors.
 void FilterValueCalc1();
 
+// Its first part alone: PNU, QPK and FCC from PDB and FPK; the box is not touched.
+void FilterPeakCalc();
+
 // C10, R0 and R1, R2 in whole ohms from C1, FCC and QPK.
 void R1R2Calc();
 

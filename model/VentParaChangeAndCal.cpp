@@ -3,8 +3,12 @@
 #include "model/EnclosureDesign.h"
 #include "model/VentDesign.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace orvanta {
 
@@ -95,6 +99,36 @@ void VentParameterBackupForCancel()
 void VentParameterReturnForCancel()
 {
     CopyVent(Cancel, Working);
+}
+
+CommittedVent KeepCommittedVent()
+{
+    CommittedVent kept;
+    static_assert(std::size(kChoices) == kept.choices.size() && std::size(kSizes) == kept.sizes.size() &&
+                  std::size(kInitFlags) == kept.initFlags.size());
+    for (std::size_t i = 0; i < kept.choices.size(); ++i)
+        kept.choices[i] = *kChoices[i][Committed];
+    for (std::size_t i = 0; i < kept.sizes.size(); ++i)
+        kept.sizes[i] = *kSizes[i][Committed];
+    for (std::size_t i = 0; i < kept.initFlags.size(); ++i)
+        kept.initFlags[i] = *kInitFlags[i][Committed];
+    return kept;
+}
+
+void RestoreCommittedVent(const CommittedVent& kept)
+{
+    for (std::size_t i = 0; i < kept.choices.size(); ++i)
+        *kChoices[i][Committed] = kept.choices[i];
+    for (std::size_t i = 0; i < kept.sizes.size(); ++i)
+        *kSizes[i][Committed] = kept.sizes[i];
+    for (std::size_t i = 0; i < kept.initFlags.size(); ++i)
+        *kInitFlags[i][Committed] = kept.initFlags[i];
+}
+
+bool CommittedVentFinite()
+{
+    return std::all_of(std::begin(kSizes), std::end(kSizes),
+                       [](const Row<double>& row) { return std::isfinite(*row[Committed]); });
 }
 
 void ResetVentDesign()

@@ -287,6 +287,19 @@ void bevelChosen(QToolButton* button, QAction* action)
     events::userHit(button);
 }
 
+// Inactive fields show results too (a closed box's Fc, the driver's Vas): their text stays
+// lighter than active text but keeps at least 4.5:1 against the inactive background.
+QPalette withReadableInactiveText(QPalette palette)
+{
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    const QColor base = palette.color(QPalette::Disabled, QPalette::Base);
+    const auto mix = [](int a, int b) { return (6 * a + 4 * b + 5) / 10; };
+    palette.setColor(
+        QPalette::Disabled, QPalette::Text,
+        QColor(mix(text.red(), base.red()), mix(text.green(), base.green()), mix(text.blue(), base.blue())));
+    return palette;
+}
+
 QWidget* createWidget(ControlRecord& record, QWidget* parent)
 {
     const int kind = record.kind;
@@ -354,6 +367,7 @@ QWidget* createWidget(ControlRecord& record, QWidget* parent)
     } else if (kind == ControlKind::EditUnicodeText) {
         auto* field = new QLineEdit(parent);
         field->setProperty(kHitOnPressProperty, true);
+        field->setPalette(withReadableInactiveText(field->palette()));
         widget = field;
     } else if (kind == ControlKind::Placard) {
         widget = new Placard(parent);

@@ -3,6 +3,7 @@
 #include "graphs/ResponsePlot.h"
 #include "model/AsAlinCal.h"
 #include "model/CBcal.h"
+#include "model/DesignRecords.h"
 #include "model/EnclosureDesign.h"
 #include "model/FilterDesign.h"
 #include "model/FilterFunc.h"
@@ -13,6 +14,7 @@
 #include "model/SpeakerConnection.h"
 #include "model/SystemType.h"
 #include "model/TotalCal.h"
+#include "model/VentParaChangeAndCal.h"
 #include "platform/Controls.h"
 #include "platform/NumberText.h"
 #include "platform/Timers.h"
@@ -20,11 +22,18 @@
 #include "shell/ResponseFields.h"
 #include "shell/ResponseWnd.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace orvanta {
 
 namespace {
+
+constexpr std::array<double, 5> kQaValues{5, 7, 10, 15, 20};
+constexpr std::array<double, 6> kQbValues{3, 5, 7, 10, 15, 20};
+constexpr std::array<double, 7> kC1Values{0.1, 0.22, 0.33, 0.47, 0.68, 1.0, 2.2};
 
 double ReadField(ControlNumber field)
 {
@@ -39,29 +48,132 @@ void RejectionBeeps()
     SysBeep(1);
 }
 
-// Written so that a NaN fails them.
+// A number the window can show: scaled to the decimals of its field it is still finite. Written
+// so that a NaN fails.
+bool Showable(double value, double multiplier)
+{
+    return std::isfinite(value * multiplier);
+}
+
+bool PositiveShowable(double value, double multiplier)
+{
+    return value > 0 && Showable(value, multiplier);
+}
+
+// The peak boost is held to the range that every box "Calc." accepts; a peak frequency below its
+// field's last step would be stored as another one.
 bool PeakInRange()
 {
-    return PDB >= 0.5 && PDB <= 20 && FPK > 0;
+    return PDB >= 0.5 && PDB <= 20 && Showable(FPK, 100) && std::rint(100 * FPK) >= 1;
+}
+
+// Resistors in whole ohms that give a filter with a peak.
+bool FilterBuildable()
+{
+    return std::isfinite(QPK) && std::isfinite(FCC) && R1 >= 1 && R2 > 2 * R1 && std::isfinite(R2);
+}
+
+// What a calculation may change besides the restore copies of the records, so that a refusal
+// leaves the design exactly as it was.
+struct KeptDesign {
+    double fc, qtc, vb, qa, ql, c1, c10, r0, r1, r2, qpk, fcc, pnu;
+    std::int32_t qaItem, qbItem, c1Item;
+    CommittedVent vent;
+
+    static KeptDesign Now()
+    {
+        return {FC,
+                QTC,
+                VB,
+                QA,
+                QL,
+                C1,
+                C10,
+                R0,
+                R1,
+                R2,
+                QPK,
+                FCC,
+                PNU,
+                QaPopItem,
+                QbPopItem,
+                C1PopItem,
+                KeepCommittedVent()};
+    }
+
+    // Puts the design back, the popups' choices with it.
+    void Restore() const
+    {
+        FC = fc;
+        QTC = qtc;
+        VB = vb;
+        QA = qa;
+        QL = ql;
+        C1 = c1;
+        C10 = c10;
+        R0 = r0;
+        R1 = r1;
+        R2 = r2;
+        QPK = qpk;
+        FCC = fcc;
+        PNU = pnu;
+        QaPopItem = qaItem;
+        QbPopItem = qbItem;
+        C1PopItem = c1Item;
+        RestoreCommittedVent(vent);
+        if (FindControlByNumber(224))
+            SetControlValue(224, QaPopItem);
+        if (FindControlByNumber(225))
+            SetControlValue(225, QbPopItem);
+        SetControlValue(257, C1PopItem);
+    }
+};
+
+// The item chosen in a popup and the value it stands for; an item outside the menu leaves the
+// value as it was.
+template <std::size_t N>
+void TakePopupChoice(std::int32_t chosen, std::int32_t& item, const std::array<double, N>& values,
+                     double& value)
+{
+    item = chosen;
+    if (item >= 1 && item <= static_cast<std::int32_t>(N))
+        value = values[static_cast<std::size_t>(item - 1)];
 }
 
 // The box calculations share their order: keep the values, read the fields, check, then design
-// or restore, and show the outcome. `keep`, `read` and `restore` handle the box's own values.
-template <class Keep, class Read, class Valid, class Restore>
-void BoxCalc(Keep keep, Read read, Valid valid, Restore restore)
+// or restore, and show the outcome. The peak's filter is tried before the box is designed, so
+// that a peak no resistors can give raises no alert and sizes no vent. `read` reads the box's
+// own fields, `inputValid` and `resultValid` judge the box's own values.
+template <class Read, class InputValid, class ResultValid>
+void BoxCalc(const KeptDesign& kept, Read read, InputValid inputValid, ResultValid resultValid)
 {
     PDBbak = PDB;
     FPKbak = FPK;
-    keep();
+    VBbak = VB;
+    QTCbak = QTC;
+    VB1bak = VB1;
+    FB1bak = FB1;
     read();
     PDB = ReadField(235);
     FPK = ReadField(236);
-    if (PeakInRange() && valid()) {
+    bool accepted = PeakInRange() && inputValid();
+    if (accepted) {
+        FilterPeakCalc();
+        R1R2Calc();
+        accepted = FilterBuildable();
+    }
+    if (accepted) {
         FilterValueCalc1();
-    } else {
+        accepted = FilterBuildable() && resultValid();
+    }
+    if (!accepted) {
         PDB = PDBbak;
         FPK = FPKbak;
-        restore();
+        VB = VBbak;
+        QTC = QTCbak;
+        VB1 = VB1bak;
+        FB1 = FB1bak;
+        kept.Restore();
         RejectionBeeps();
         SetButtonTextString(235, NumberToText(PDB));
         SetButtonTextString(236, NumberToText(FPK));
@@ -70,7 +182,36 @@ void BoxCalc(Keep keep, Read read, Valid valid, Restore restore)
     ReDispResposeWnd();
 }
 
-void Nothing() {}
+bool Always()
+{
+    return true;
+}
+
+// Only the value the box alignment designs from is read; both are checked.
+void ClosedBoxCalc(const KeptDesign& kept)
+{
+    BoxCalc(
+        kept,
+        [] {
+            if (CBBoxAlin == 1)
+                VB = ReadField(221);
+            else if (CBBoxAlin == 2)
+                QTC = ReadField(223);
+        },
+        [] { return PositiveShowable(VB, 100) && PositiveShowable(QTC, 1000); },
+        [] { return PositiveShowable(VB, 100) && PositiveShowable(FC, 100) && PositiveShowable(QTC, 1000); });
+}
+
+void VentedBoxCalc(const KeptDesign& kept)
+{
+    BoxCalc(
+        kept,
+        [] {
+            VB1 = ReadField(221);
+            FB1 = ReadField(222);
+        },
+        [] { return PositiveShowable(VB1, 100) && PositiveShowable(FB1, 100); }, CommittedVentFinite);
+}
 
 } // namespace
 
@@ -123,46 +264,44 @@ void BoxTabCalcReturn()
 void IBboxCalc()
 {
     BoxCalc(
-        Nothing, Nothing, [] { return true; }, Nothing);
+        KeptDesign::Now(), [] {}, Always, Always);
 }
 
-// Only the value the box alignment designs from is read; both are checked.
 void CBboxCalc()
 {
-    BoxCalc(
-        [] {
-            VBbak = VB;
-            QTCbak = QTC;
-        },
-        [] {
-            if (CBBoxAlin == 1)
-                VB = ReadField(221);
-            else if (CBBoxAlin == 2)
-                QTC = ReadField(223);
-        },
-        [] { return VB > 0 && QTC > 0; },
-        [] {
-            VB = VBbak;
-            QTC = QTCbak;
-        });
+    ClosedBoxCalc(KeptDesign::Now());
 }
 
 void VBboxCalc()
 {
-    BoxCalc(
-        [] {
-            VB1bak = VB1;
-            FB1bak = FB1;
-        },
-        [] {
-            VB1 = ReadField(221);
-            FB1 = ReadField(222);
-        },
-        [] { return VB1 > 0 && FB1 > 0; },
-        [] {
-            VB1 = VB1bak;
-            FB1 = FB1bak;
-        });
+    VentedBoxCalc(KeptDesign::Now());
+}
+
+void QaPopupCalc(std::int32_t item)
+{
+    const KeptDesign kept = KeptDesign::Now();
+    TakePopupChoice(item, QaPopItem, kQaValues, QA);
+    ClosedBoxCalc(kept);
+}
+
+void QbPopupCalc(std::int32_t item)
+{
+    const KeptDesign kept = KeptDesign::Now();
+    TakePopupChoice(item, QbPopItem, kQbValues, QL);
+    VentedBoxCalc(kept);
+}
+
+void C1PopupCalc(std::int32_t item)
+{
+    const KeptDesign kept = KeptDesign::Now();
+    TakePopupChoice(item, C1PopItem, kC1Values, C1);
+    R1R2Calc();
+    if (!FilterBuildable()) {
+        kept.Restore();
+        RejectionBeeps();
+    }
+    ValueDisp();
+    ReDispResposeWnd();
 }
 
 void FilterDesignCalcReturn()
@@ -173,15 +312,15 @@ void FilterDesignCalcReturn()
 
 void FilterValueCalc2()
 {
-    struct Filter {
-        double c1, r1, r2, c10, r0, qpk, fcc, fpk, pdb;
-    };
-    const Filter kept{C1, R1, R2, C10, R0, QPK, FCC, FPK, PDB};
+    const KeptDesign kept = KeptDesign::Now();
+    PDBbak = PDB;
+    FPKbak = FPK;
 
-    C1 = ReadField(254);
-    R1 = ReadField(255);
-    R2 = ReadField(256);
-    bool accepted = C1 > 0 && R1 > 0 && R2 > 2 * R1;
+    // Judged as they will be stored, so that what is accepted here is accepted again.
+    C1 = RoundToStoredStep(ReadField(254), 1000);
+    R1 = RoundToStoredStep(ReadField(255), 1);
+    R2 = RoundToStoredStep(ReadField(256), 1);
+    bool accepted = PositiveShowable(C1, 1000) && R1 > 0 && R2 > 2 * R1 && std::isfinite(R2);
     if (accepted) {
         C10 = C1 * std::pow(10, -6);
         R0 = std::pow(R1 * R2, 0.5);
@@ -189,19 +328,13 @@ void FilterValueCalc2()
         FCC = 1 / (PI2 * R0 * C10) * 1.00005;
         FPK = FCC / std::pow(1 - 1 / (2 * std::pow(QPK, 2)), 0.5);
         PDB = 20 * std::log10(std::pow(std::pow(QPK, 4) / (std::pow(QPK, 2) - 0.25), 0.5));
-        // An overflow on the way leaves the corner and the peak at 0 rather than infinite.
-        accepted = FPK > 0 && std::isfinite(FPK) && std::isfinite(PDB);
+        // A peak outside the box's range would make the next box "Calc." refuse what it shows.
+        accepted = PeakInRange();
     }
     if (!accepted) {
-        C1 = kept.c1;
-        R1 = kept.r1;
-        R2 = kept.r2;
-        C10 = kept.c10;
-        R0 = kept.r0;
-        QPK = kept.qpk;
-        FCC = kept.fcc;
-        FPK = kept.fpk;
-        PDB = kept.pdb;
+        PDB = PDBbak;
+        FPK = FPKbak;
+        kept.Restore();
         RejectionBeeps();
     }
     ValueDisp();

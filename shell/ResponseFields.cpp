@@ -36,7 +36,7 @@ PString TagNumber(double value)
 
 PString RoundedText(double value, double multiplier)
 {
-    return NumberToText(std::rint(multiplier * value) / multiplier);
+    return NumberToText(RoundToDecimals(value, multiplier));
 }
 
 int ValueDisp()

@@ -2,8 +2,6 @@
 
 #include "graphs/ResponsePlot.h"
 #include "model/EnclosureDesign.h"
-#include "model/FilterDesign.h"
-#include "model/FilterFunc.h"
 #include "model/ResponseView.h"
 #include "model/SharedDefaults.h"
 #include "model/SystemType.h"
@@ -17,29 +15,13 @@
 #include "shell/ResponseFields.h"
 #include "shell/ResponseWnd.h"
 
-#include <array>
-
 namespace orvanta {
 
 namespace {
 
-constexpr std::array<double, 5> kQaValues{5, 7, 10, 15, 20};
-constexpr std::array<double, 6> kQbValues{3, 5, 7, 10, 15, 20};
-constexpr std::array<double, 7> kC1Values{0.1, 0.22, 0.33, 0.47, 0.68, 1.0, 2.2};
-
 std::int32_t Value(ControlNumber n)
 {
     return GetControlInfo(n, ControlInfo::ValueWhenActive);
-}
-
-// The item chosen in popup n and the value it stands for; an item outside the menu leaves the
-// value as it was.
-template <std::size_t N>
-void TakePopupChoice(ControlNumber n, std::int32_t& item, const std::array<double, N>& values, double& value)
-{
-    item = Value(n);
-    if (item >= 1 && item <= static_cast<std::int32_t>(N))
-        value = values[static_cast<std::size_t>(item - 1)];
 }
 
 // A click into a design field: it is the field to refocus on its tab.
@@ -58,18 +40,6 @@ void TabClicked()
     ButtonFocus();
 }
 
-void QaChosen()
-{
-    TakePopupChoice(224, QaPopItem, kQaValues, QA);
-    CBboxCalc();
-}
-
-void QbChosen()
-{
-    TakePopupChoice(225, QbPopItem, kQbValues, QL);
-    VBboxCalc();
-}
-
 void OptimumAlignmentChosen(ControlNumber n)
 {
     OptAlin = GetControlInfo(n, ControlInfo::ChosenMenuItem);
@@ -83,14 +53,6 @@ void BoxAlignmentChosen()
     CBBoxAlin = GetControlInfo(227, ControlInfo::ChosenMenuItem);
     CheckOneItem(kCBAlignmentBevelMenu, CBBoxAlin);
     ShowCBBoxAlignEditField();
-}
-
-void CapacitorChosen()
-{
-    TakePopupChoice(257, C1PopItem, kC1Values, C1);
-    R1R2Calc();
-    ValueDisp();
-    ReDispResposeWnd();
 }
 
 void DisclosureTriangleClicked()
@@ -124,10 +86,10 @@ OSStatus RouteHit(ControlNumber n)
         FieldClicked(n);
         break;
     case 224:
-        QaChosen();
+        QaPopupCalc(Value(224));
         break;
     case 225:
-        QbChosen();
+        QbPopupCalc(Value(225));
         break;
     case 226:
     case 228:
@@ -144,7 +106,7 @@ OSStatus RouteHit(ControlNumber n)
         FilterDesignCalcReturn();
         break;
     case 257:
-        CapacitorChosen();
+        C1PopupCalc(Value(257));
         break;
     case 260:
     case 261:

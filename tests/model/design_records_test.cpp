@@ -262,6 +262,30 @@ TEST_F(DesignRecordsTest, SmallPositiveValuesKeepTheirLastStep)
     EXPECT_EQ(R1, 0.0);
 }
 
+// Scaling these by their multiplier overflows: each stays as it was, never inf or NaN. 1e304
+// still scales (by 1000 at most) and is rounded as usual.
+TEST_F(DesignRecordsTest, ValuesTooLargeToScaleStayUnchanged)
+{
+    double* members[] = {&VB, &VB1, &FC, &FB1, &QTC, &VAS, &PDB, &FPK, &C1, &R1, &R2};
+    for (const double huge : {1e307, -1e307, 1.7e308, std::numeric_limits<double>::max()}) {
+        for (double* m : members)
+            *m = huge;
+        ValueRoundBoxParameters();
+        for (int i = 0; i < 11; ++i)
+            EXPECT_EQ(*members[i], huge) << "member " << i;
+    }
+    FPK = 1e306; // times 100 is 1e308, still finite
+    C1 = 1e306;  // times 1000 is not
+    ValueRoundBoxParameters();
+    EXPECT_EQ(FPK, std::rint(1e306 * 100) / 100);
+    EXPECT_TRUE(std::isfinite(FPK));
+    EXPECT_EQ(C1, 1e306);
+
+    CircPortDV1 = 1e307;
+    ValueRoundVentParameters();
+    EXPECT_EQ(CircPortDV1, 1e307);
+}
+
 // A micro-driver's optimum closed box is far below 0.01 L; once rounded for display the box
 // must still give a finite design.
 TEST_F(DesignRecordsTest, RoundedMicroBoxStaysDesignable)

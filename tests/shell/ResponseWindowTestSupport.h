@@ -10,6 +10,7 @@
 #include "platform/TestSeams.h"
 #include "platform/Windows.h"
 #include "shell/app/Startup.h"
+#include "tests/shell/PrivateConfig.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -18,25 +19,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace orvanta::test {
-
-// The preferences of the tests go to a folder of their own, never to the user's.
-class PrivateConfigEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-shell-XXXXXX").string();
-        if (char* dir = mkdtemp(pattern.data()))
-            setenv("XDG_CONFIG_HOME", dir, 1);
-    }
-};
-
-inline const ::testing::Environment* const kConfigEnvironment =
-    ::testing::AddGlobalTestEnvironment(new PrivateConfigEnvironment);
 
 // Runs the program's start-up in this process and lets the start-up timer open the response
 // window for the built-in test driver, designed for the system type asked for.

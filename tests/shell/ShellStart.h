@@ -1,13 +1,16 @@
 #pragma once
 
 // Starts the program in the test process as a new process would start it: the records at their
-// start values, the platform empty, the preferences in a folder of the test's own.
+// start values, the platform empty, the preferences in a folder of the test's own inside the
+// program's private one.
 
 #include "graphs/DrawingState.h"
 #include "model/DesignRecords.h"
 #include "platform/TestSeams.h"
 #include "shell/app/Startup.h"
+#include "tests/shell/PrivateConfig.h"
 
+#include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,6 +27,13 @@ class ShellTest : public ::testing::Test {
         ASSERT_TRUE(config.isValid());
         setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
         SetSeams();
+    }
+
+    void TearDown() override
+    {
+        // Pending changes land in this test's folder before it goes.
+        CFPrefsAppSynchronize();
+        setenv("XDG_CONFIG_HOME", test::PrivateConfigEnvironment::folder().c_str(), 1);
     }
 
     // Everything main does before its event loop runs.
@@ -52,7 +62,7 @@ class ShellTest : public ::testing::Test {
         Start();
     }
 
-    QTemporaryDir config;
+    QTemporaryDir config{QString::fromStdString(test::PrivateConfigEnvironment::folder() + "/test-XXXXXX")};
     std::optional<int> exitStatus;
 
   private:

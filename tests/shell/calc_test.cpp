@@ -30,9 +30,11 @@ struct Design {
     bool operator==(const Design&) const = default;
 };
 
-std::string Text(double value)
+void PrintTo(const Design& d, std::ostream* os)
 {
-    return NumberToText(value).bytes();
+    *os << "PDB " << d.pdb << " FPK " << d.fpk << " VB " << d.vb << " FC " << d.fc << " QTC " << d.qtc
+        << " VB1 " << d.vb1 << " FB1 " << d.fb1 << " C1 " << d.c1 << " R1 " << d.r1 << " R2 " << d.r2
+        << " QPK " << d.qpk << " FCC " << d.fcc << " vent " << d.ventDiameter;
 }
 
 const char* SystemName(int system)
@@ -124,14 +126,23 @@ TEST_P(FilterRejectTest, RestoresTheComponentsAndBeepsTwiceHalfASecondApart)
     ExpectRestoredAfterTwoBeeps();
 }
 
+const std::vector<std::pair<std::string, std::string>> kHugeTexts{
+    {"1e307", "1e307"}, {"1e308", "1e308"}, {"1e400", "1e400"}};
+
 // Each peak field rejection for every system, and the box fields of the closed and vented box.
 std::vector<Input> BoxRejections()
 {
     const std::vector<std::pair<std::string, std::pair<ControlNumber, std::string>>> peak{
-        {"PeakBoostBelowHalfDb", {235, "0.49"}}, {"PeakBoostAbove20Db", {235, "20.01"}},
-        {"PeakBoostNaNText", {235, "nan"}},      {"PeakBoostInfText", {235, "inf"}},
-        {"PeakBoostEmpty", {235, ""}},           {"PeakFrequencyZero", {236, "0"}},
-        {"PeakFrequencyNegative", {236, "-40"}}, {"PeakFrequencyNoNumber", {236, "abc"}},
+        {"PeakBoostBelowHalfDb", {235, "0.49"}},
+        {"PeakBoostAbove20Db", {235, "20.01"}},
+        {"PeakBoostNaNText", {235, "nan"}},
+        {"PeakBoostInfText", {235, "inf"}},
+        {"PeakBoostEmpty", {235, ""}},
+        {"PeakFrequencyZero", {236, "0"}},
+        {"PeakFrequencyNegative", {236, "-40"}},
+        {"PeakFrequencyNoNumber", {236, "abc"}},
+        // Shown and stored as 0.01 Hz, which is not the peak the filter would be designed for.
+        {"PeakFrequencyBelowItsLastStep", {236, "0.004"}},
     };
     std::vector<Input> cases;
     for (const int system : {1, 2, 3})
@@ -146,6 +157,21 @@ std::vector<Input> BoxRejections()
     cases.push_back({"VentedBox_VolumeZero", 3, 1, {{221, "0"}, {222, "30"}, {235, "4"}, {236, "35"}}});
     cases.push_back({"VentedBox_TuningZero", 3, 1, {{221, "60"}, {222, "0"}, {235, "4"}, {236, "35"}}});
     cases.push_back({"VentedBox_TuningEmpty", 3, 1, {{222, ""}}});
+    // Shown as 0.01 Hz, but the vent sized for it has no finite diameter.
+    cases.push_back({"VentedBox_TuningGivesNoFiniteVent", 3, 1, {{222, "1e-300"}}});
+    // Values whose design or rounding would overflow, and one beyond every double.
+    for (const auto& [huge, name] : kHugeTexts) {
+        for (const int system : {1, 2, 3}) {
+            cases.push_back(
+                {std::string(SystemName(system)) + "_PeakBoost" + name, system, 1, {{235, huge}}});
+            cases.push_back(
+                {std::string(SystemName(system)) + "_PeakFrequency" + name, system, 1, {{236, huge}}});
+        }
+        cases.push_back({"ClosedBox_Volume" + name, 2, 1, {{221, huge}}});
+        cases.push_back({"ClosedBox_Qtc" + name, 2, 2, {{223, huge}}});
+        cases.push_back({"VentedBox_Volume" + name, 3, 1, {{221, huge}}});
+        cases.push_back({"VentedBox_Tuning" + name, 3, 1, {{222, huge}}});
+    }
     return cases;
 }
 
@@ -167,62 +193,105 @@ std::vector<Input> FilterRejections()
         {"ResultNotFinite", {{255, "1e-200"}, {256, "1e-199"}}},
         // It overflows instead: the corner and the peak frequency come out 0.
         {"ReferenceResistanceOverflows", {{255, "1e200"}, {256, "1e201"}}},
+        // A peak of about 30 dB, which no box "Calc." would take back.
+        {"R2ThousandTimesR1", {{255, "100"}, {256, "100000"}}},
+        // Passes as typed, but stored as whole ohms it is R1 = R2 = 1: no peak.
+        {"R1BelowOneOhmRoundsToNoPeak", {{255, "0.4"}, {256, "1"}}},
+        // Its rounding to 0.001 uF would overflow; the filter itself would be finite.
+        {"CapacitorTooLargeToRound", {{254, "1e306"}}},
     };
     std::vector<Input> cases;
-    for (const int system : {1, 2, 3})
+    for (const int system : {1, 2, 3}) {
         for (const auto& [what, typed] : inputs)
             cases.push_back({std::string(SystemName(system)) + "_" + what, system, 1, typed});
+        for (const auto& [huge, name] : kHugeTexts)
+            for (const ControlNumber field : {254, 255, 256})
+                cases.push_back({std::string(SystemName(system)) + "_Field" + std::to_string(field) + name,
+                                 system,
+                                 1,
+                                 {{field, huge}}});
+    }
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, FilterRejectTest, ::testing::ValuesIn(FilterRejections()), InputName);
 
-using BoxAcceptTest = CalcTest;
+struct Accept {
+    std::string name;
+    int system;
+    std::string pdbText;
+    double pdb;
+    const char* shown;
+    const char *r1, *r2; // the resistors for this peak at 45 Hz and 0.47 uF
+};
+
+void PrintTo(const Accept& accept, std::ostream* os)
+{
+    *os << accept.name;
+}
+
+class BoxAcceptTest : public ResponseWindowTest, public ::testing::WithParamInterface<Accept> {};
 
 // The limits of the peak boost are inclusive; a number in the exponent form the fields write
-// reads back whole.
+// reads back whole. The resistors are the filter formulas worked by hand for 45 Hz and 0.47 uF;
+// the closed box of 80 litres (test driver, Qa 10) has Fc = 50 sqrt(1 + 100/80) = 75 Hz and
+// Qtc = 0.4 * 10 * 180 / (1.5 * 80 * 10 + 100 * 0.4) = 0.5806.
 TEST_P(BoxAcceptTest, TakesTheTypedValuesAndShowsThemRounded)
 {
-    const double pdb = TextToNumber(PString(GetParam().typed.at(235)));
+    const Accept& a = GetParam();
+    OpenDesign(a.system);
+    Type(235, a.pdbText);
+    Type(236, "45");
+    if (a.system > 1)
+        Type(221, "80");
+    if (a.system == 3)
+        Type(222, "35");
     EXPECT_EQ(Hit(237), noErr);
 
     EXPECT_EQ(Beeps(), 0);
-    EXPECT_EQ(PDB, pdb);
+    EXPECT_EQ(PDB, a.pdb);
     EXPECT_EQ(FPK, 45);
-    EXPECT_EQ(FieldText(235), Text(pdb));
+    EXPECT_EQ(FieldText(235), a.shown);
     EXPECT_EQ(FieldText(236), " 45");
-    EXPECT_EQ(FieldText(255), Text(std::rint(R1)));
-    EXPECT_EQ(FieldText(256), Text(std::rint(R2)));
-    if (GetParam().system == 2) {
+    EXPECT_EQ(FieldText(255), a.r1);
+    EXPECT_EQ(FieldText(256), a.r2);
+    if (a.system == 2) {
         EXPECT_EQ(VB, 80);
         EXPECT_EQ(FieldText(221), " 80");
-        EXPECT_EQ(FieldText(222), Text(std::rint(100 * FC) / 100));
-        EXPECT_EQ(FieldText(223), Text(std::rint(1000 * QTC) / 1000));
-    } else if (GetParam().system == 3) {
+        EXPECT_EQ(FieldText(222), " 75");
+        EXPECT_EQ(FieldText(223), " 0.581");
+    } else if (a.system == 3) {
         EXPECT_EQ(VB1, 80);
         EXPECT_EQ(FB1, 35);
+        EXPECT_EQ(FieldText(221), " 80");
         EXPECT_EQ(FieldText(222), " 35");
     }
 }
 
-std::vector<Input> BoxAcceptances()
+std::vector<Accept> BoxAcceptances()
 {
-    std::vector<Input> cases;
-    for (const int system : {1, 2, 3}) {
-        for (const auto& [what, pdb] : std::vector<std::pair<std::string, std::string>>{
-                 {"PeakBoostHalfDb", "0.5"}, {"PeakBoost20Db", "20"}, {"PeakBoostExponentForm", "6e0"}}) {
-            Input input{std::string(SystemName(system)) + "_" + what, system, 1, {{235, pdb}, {236, "45"}}};
-            if (system > 1)
-                input.typed[221] = "80";
-            if (system == 3)
-                input.typed[222] = "35";
-            cases.push_back(input);
-        }
-    }
+    struct Peak {
+        std::string what, text;
+        double pdb;
+        const char *r1, *r2, *shown;
+    };
+    const Peak peaks[] = {{"PeakBoostHalfDb", "0.5", 0.5, " 7586", " 22636", " 0.5"},
+                          {"PeakBoost20Db", "20", 20, " 378", " 150691", " 20"},
+                          {"PeakBoostExponentForm", "6e0", 6, " 2099", " 31175", " 6"}};
+    std::vector<Accept> cases;
+    for (const int system : {1, 2, 3})
+        for (const Peak& p : peaks)
+            cases.push_back(
+                {std::string(SystemName(system)) + "_" + p.what, system, p.text, p.pdb, p.shown, p.r1, p.r2});
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, BoxAcceptTest, ::testing::ValuesIn(BoxAcceptances()), InputName);
+std::string AcceptName(const ::testing::TestParamInfo<Accept>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, BoxAcceptTest, ::testing::ValuesIn(BoxAcceptances()), AcceptName);
 
 class SystemCalcTest : public ResponseWindowTest, public ::testing::WithParamInterface<int> {
   protected:
@@ -259,7 +328,8 @@ TEST_P(SystemCalcTest, FilterDesignFromComponentsWithQOne)
 }
 
 // Return or Enter calculates on the tab that is up: the box, then the filter from the box's own
-// whole-ohm resistors, which gives the peak back.
+// whole-ohm resistors (2608 and 30138 ohms for 5 dB at 42 Hz), which gives the peak back:
+// 42.005 Hz and 5.0006 dB by the formulas worked by hand.
 TEST_P(SystemCalcTest, ReturnAndEnterCalculateTheSelectedTab)
 {
     Type(235, "5");
@@ -267,14 +337,17 @@ TEST_P(SystemCalcTest, ReturnAndEnterCalculateTheSelectedTab)
     EXPECT_EQ(Key(EventKind::RawKeyDown, CharCode::Return), noErr);
     EXPECT_EQ(PDB, 5);
     EXPECT_EQ(FPK, 42);
+    EXPECT_EQ(FieldText(255), " 2608");
+    EXPECT_EQ(FieldText(256), " 30138");
 
     EXPECT_EQ(Key(EventKind::RawKeyDown, CharCode::Space), noErr);
     ASSERT_EQ(DesignTabID, 2);
     EXPECT_EQ(Key(EventKind::RawKeyDown, CharCode::Enter), noErr);
     EXPECT_EQ(Beeps(), 0);
-    EXPECT_NEAR(PDB, 5, 0.05);
-    EXPECT_NEAR(FPK, 42, 0.5);
-    EXPECT_EQ(FieldText(236), Text(FPK));
+    EXPECT_EQ(PDB, 5);
+    EXPECT_EQ(FPK, 42);
+    EXPECT_EQ(FieldText(235), " 5");
+    EXPECT_EQ(FieldText(236), " 42");
 }
 
 // The popups choose a value and recalculate at once.
@@ -311,6 +384,60 @@ TEST_F(ResponseWindowTest, QaAndQbPopupsRedesignTheBox)
     EXPECT_EQ(QbPopItem, 6);
     EXPECT_EQ(QL, 20);
     EXPECT_EQ(Beeps(), 0);
+}
+
+// A Qa or Qb choice calculates the box from the fields: a field the calculation refuses takes the
+// choice back with the design.
+TEST_F(ResponseWindowTest, QaAndQbPopupsRefuseLikeTheBoxCalc)
+{
+    struct Case {
+        int system;
+        ControlNumber popup, field;
+        std::int32_t* item;
+        double* loss;
+        double lossBefore;
+    };
+    for (const Case& c : {Case{2, 224, 221, &QaPopItem, &QA, 10}, Case{3, 225, 222, &QbPopItem, &QL, 7}}) {
+        SCOPED_TRACE(c.popup);
+        OpenDesign(c.system);
+        const Design before = Design::Now();
+        const std::string shown = FieldText(c.field);
+        Type(c.field, "1e307");
+        auto* popup = qobject_cast<QComboBox*>(Control(c.popup));
+        ASSERT_NE(popup, nullptr);
+        popup->setCurrentIndex(0);
+        EXPECT_EQ(Hit(c.popup), noErr);
+        EXPECT_EQ(Beeps(), 2);
+        EXPECT_EQ(*c.item, 3);
+        EXPECT_EQ(*c.loss, c.lossBefore);
+        EXPECT_EQ(popup->currentIndex(), 2);
+        EXPECT_EQ(Design::Now(), before);
+        EXPECT_EQ(FieldText(c.field), shown);
+        platform::test::reset();
+    }
+}
+
+// R1 = 2 and R2 = 30 ohms make a 6 dB filter near 46 kHz with 0.47 uF; with 2.2 uF R1 would be
+// 2 * 0.47 / 2.2 = 0.43 ohm, stored as 0: no filter, so the choice is refused.
+TEST_F(ResponseWindowTest, CapacitorPopupRefusesResistorsBelowOneOhm)
+{
+    OpenDesign(1);
+    Type(255, "2");
+    Type(256, "30");
+    ASSERT_EQ(Hit(258), noErr);
+    ASSERT_EQ(Beeps(), 0);
+    const Design before = Design::Now();
+    auto* popup = qobject_cast<QComboBox*>(Control(257));
+    ASSERT_NE(popup, nullptr);
+    popup->setCurrentIndex(6); // "2.2  uF"
+    EXPECT_EQ(Hit(257), noErr);
+    EXPECT_EQ(Beeps(), 2);
+    EXPECT_EQ(C1PopItem, 4);
+    EXPECT_EQ(popup->currentIndex(), 3);
+    EXPECT_EQ(Design::Now(), before);
+    EXPECT_EQ(FieldText(254), " 0.47");
+    EXPECT_EQ(FieldText(255), " 2");
+    EXPECT_EQ(FieldText(256), " 30");
 }
 
 } // namespace

@@ -10,10 +10,14 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 
 namespace {
@@ -137,3 +141,53 @@ TEST_F(ResponseWindowTest, CircuitLabelsStandBesideTheirParts)
 }
 
 } // namespace
+
+// WCAG relative luminance of an sRGB colour.
+double Luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The inactive fields of a closed box hold results (Vas, Fs, Qts, Fc, and Qtc while the box is
+// designed from its volume). In a grab, the field's background is its most common colour inside
+// the frame and its text the pixel that differs most from it.
+TEST_F(ResponseWindowTest, InactiveFieldTextIsReadable)
+{
+    OpenDesign(2);
+    QCoreApplication::processEvents();
+    for (const ControlNumber n : {211, 212, 213, 222, 223}) {
+        SCOPED_TRACE(n);
+        QLineEdit* field = Field(n);
+        ASSERT_NE(field, nullptr);
+        ASSERT_FALSE(field->isEnabled());
+        ASSERT_FALSE(field->text().trimmed().isEmpty());
+        const QImage image = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect inside = image.rect().adjusted(3, 3, -3, -3);
+        std::map<QRgb, int> counts;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                ++counts[image.pixel(x, y) & RGB_MASK];
+        const QRgb background = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                    return a.second < b.second;
+                                })->first;
+        QRgb text = background;
+        for (const auto& [rgb, count] : counts)
+            if (Contrast(rgb, background) > Contrast(text, background))
+                text = rgb;
+        EXPECT_GE(Contrast(text, background), 4.5) << "text " << QColor(text).name().toStdString() << " on "
+                                                   << QColor(background).name().toStdString();
+        // Still visibly inactive: the text is lighter than an active field's.
+        EXPECT_GT(Luminance(text), Luminance(field->palette().color(QPalette::Active, QPalette::Text).rgb()));
+    }
+}

@@ -402,17 +402,21 @@ TEST_F(ResponseWindowTest, BoxAlignmentOpensTheQtcField)
     EXPECT_EQ(BDBtnFocusID, 221);
 }
 
-// "+3dB Boost" redesigns the optimum, and the shared menu keeps the mark for every layout.
+// "+3dB Boost" redesigns the optimum, and the shared menu keeps the mark for every layout. The
+// test driver's +3 dB vented box is 125 litres tuned to 40 Hz, the filter peaking there by 3 dB.
 TEST_F(ResponseWindowTest, OptimumAlignmentMenuRedesigns)
 {
     OpenDesign(3);
-    const double pdb6 = PDB;
+    ASSERT_EQ(FieldText(235), " 6");
     auto* bevel = qobject_cast<QToolButton*>(Control(229));
     ASSERT_NE(bevel, nullptr);
     Q_EMIT bevel->triggered(bevel->menu()->actions().at(1)); // "+3dB Boost"
     EXPECT_EQ(OptAlin, 2);
-    EXPECT_LT(PDB, pdb6);
-    EXPECT_EQ(FieldText(235), NumberToText(PDB).bytes());
+    EXPECT_EQ(PDB, 3);
+    EXPECT_EQ(FieldText(235), " 3");
+    EXPECT_EQ(FieldText(236), " 40");
+    EXPECT_EQ(FieldText(221), " 125");
+    EXPECT_EQ(FieldText(222), " 40");
 
     RespWndFlag = 0;
     SysSelBtnNum = 2;

@@ -237,9 +237,10 @@ TEST_F(StartupTest, UnrealisableQtcRaisesItsSheetAndTheDesignGoesOn)
     const auto prompts = seam::prompts();
     ASSERT_EQ(prompts.size(), before + 1);
     EXPECT_EQ(prompts.back().message, "ALERT!   Unavailable alignment.  Qtc is too Large.");
-    EXPECT_EQ(prompts.back().informative,
-              "Enter smaller Qtc.  ( Possible Qtc  \u2264 " +
-                  std::string(NumberToText(std::rint(1000 * QTC) / 1000).bytes()) + " )");
+    // Clamped to 1.0, the box of that target (HH 2.7372, 15.40 litres) has a Qtc of 1.00000002.
+    EXPECT_EQ(prompts.back().informative, "Enter smaller Qtc.  ( Possible Qtc  \u2264  1 )");
+    EXPECT_NEAR(QTC, 1.0, 1e-6);
+    EXPECT_NEAR(VB, 15.403, 0.001);
     EXPECT_GT(R1, 0);
 }
 
