@@ -379,8 +379,12 @@ Extent paintText(QPainter& painter, PainterSettings& settings, const DrawCall& c
     }
     useFont(painter, settings, call);
     painter.drawText(at, text);
+    // Measuring the text would shape it again: every glyph is taken as wide as the widest.
     const QFontMetricsF metrics(painter.font(), painter.device());
-    return Extent::around(metrics.boundingRect(text).translated(at), metrics.height() + 2);
+    const double margin = metrics.height() + 2;
+    const double width = double(text.size()) * std::max(metrics.maxWidth(), metrics.height());
+    return {at.x() - margin, at.y() - metrics.ascent() - margin, at.x() + width + margin,
+            at.y() + metrics.descent() + margin};
 }
 
 // A rectangle or an arc: filled in the pen's colour, or outlined with the pen.

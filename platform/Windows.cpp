@@ -294,6 +294,8 @@ void ContentWidget::backingImageChanged(const QRect& changed)
 {
     if (!showsBackingImage_) {
         showsBackingImage_ = true;
+        // The image covers the content: the background under it is not filled first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
         fitBackingImage();
         update();
         return;
