@@ -15,15 +15,18 @@
 #include "platform/WindowNumbers.h"
 #include "platform/Windows.h"
 #include "shell/app/Startup.h"
+#include "tests/support/ProgramDriver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace orvanta::bench {
 
@@ -37,27 +40,47 @@ inline void StartPlatform()
     InitPlatformLayer(argc, argv);
 }
 
+// The preferences go to a folder of the benchmark's own, removed at exit; without one the
+// benchmark does not run, so that it never touches the user's configuration.
+class PrivateConfig {
+  public:
+    PrivateConfig()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::fprintf(stderr, "cannot make a configuration folder\n");
+            std::exit(1);
+        }
+        folder_ = pattern;
+        setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+    }
+    ~PrivateConfig()
+    {
+        // The preferences store, made after this folder, is gone by now and has written its changes.
+        std::error_code error;
+        std::filesystem::remove_all(folder_, error);
+    }
+
+  private:
+    std::string folder_;
+};
+
 inline void StartProgram(int system)
 {
-    static const bool configured = [] {
-        std::string dir = (std::filesystem::temp_directory_path() / "orvanta-bench-XXXXXX").string();
-        if (mkdtemp(dir.data()))
-            setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-        return true;
-    }();
-    (void)configured;
+    static const PrivateConfig config;
     StartPlatform();
-    platform::test::reset();
-    RestoreStartupState();
-    int argc = 1;
-    static char name[] = "orvanta";
-    char* argv[] = {name, nullptr};
-    StartUp(argc, argv);
-    platform::test::setInstantDelays(true);
+    static bool exited = false;
+    driver::Start(exited, [](const PromptRequest&) { return 1; });
     SysSelBtnNum = system;
     platform::test::firePendingTimers();
     QCoreApplication::processEvents();
     SetOutputWindow(ResponseWindow);
+}
+
+// A click on a control of the response window, as its handler hears of it.
+inline OSStatus Hit(ControlNumber n)
+{
+    return platform::test::sendControlEvent(ResponseWindow, n, driver::ControlHit(ResponseWindow, n));
 }
 
 // Counts the paint events of the response window's content, so that a benchmark can show that

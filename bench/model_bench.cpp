@@ -358,13 +358,7 @@ constexpr Sizing kSizings[] = {
 
 void BM_VentSizing(benchmark::State& state, const Sizing& sizing)
 {
-    StartWithTestDriver();
-    InitItemBoxParameters();
-    SysSelBtnNum = 3;
-    VB1 = 86;
-    FB1 = 40;
-    LVP = 20;
-    LVD = 40;
+    StartWithVentedTestBox();
     PIN = sizing.pin;
     for (auto _ : state)
         AsVentOpt();

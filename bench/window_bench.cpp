@@ -16,16 +16,6 @@ namespace {
 
 using namespace orvanta;
 
-OSStatus Hit(ControlNumber n)
-{
-    EventRecord event;
-    event.eventClass = EventClass::Control;
-    event.kind = EventKind::ControlHit;
-    event.window = ResponseWindow;
-    event.control = n;
-    return platform::test::sendControlEvent(ResponseWindow, n, event);
-}
-
 struct System {
     const char* name;
     int number;
@@ -37,7 +27,7 @@ constexpr System kSystems[] = {{"infinite_baffle", 1}, {"closed_box", 2}, {"vent
 void BM_Calc(benchmark::State& state, const System& system)
 {
     bench::StartProgram(system.number);
-    bench::RunWithRepaint(state, [] { Hit(237); });
+    bench::RunWithRepaint(state, [] { bench::Hit(237); });
 }
 
 struct Item {

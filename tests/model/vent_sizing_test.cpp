@@ -38,16 +38,7 @@ double CircleAreaCm2(double D)
 
 class VentSizingTest : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        StartWithTestDriver();
-        InitItemBoxParameters();
-        SysSelBtnNum = 3;
-        VB1 = 86;
-        FB1 = 40;
-        LVP = 20;
-        LVD = 40;
-    }
+    void SetUp() override { StartWithVentedTestBox(); }
 
     static void ExpectRadios(std::int32_t radio)
     {
