@@ -28,7 +28,9 @@ bool IsFlag(std::int32_t v)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
+    // Never destroyed: Qt tears down its thread storage before static destructors run.
+    static QCoreApplication* app = new QCoreApplication(*argc, *argv);
+    (void)app;
     folder = new QTemporaryDir;
     return 0;
 }

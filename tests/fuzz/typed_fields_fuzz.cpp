@@ -8,9 +8,12 @@
 
 #include "../support/ProgramDriver.h"
 
+#include "graphs/ResponsePlot.h"
 #include "model/SystemType.h"
 #include "platform/Menus.h"
 #include "shell/InitMenu.h"
+#include "shell/ResponseFields.h"
+#include "shell/ResponseWnd.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -93,7 +96,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QTemporaryDir home;
     setenv("HOME", home.path().toLocal8Bit().constData(), 1);
     setenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit().constData(), 1);
-    static QApplication app(*argc, *argv);
+    // Never destroyed: Qt tears down its thread storage before static destructors run.
+    static QApplication* app = new QApplication(*argc, *argv);
+    (void)app;
     return 0;
 }
 
@@ -105,7 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SysSelBtnNum = 1 + data[1] % 3;
     if (!OpenResponseWindow())
         Fail("the response window did not open");
+    // The closed box's other alignment, as the "Box Alignment" button would choose it, shown and
+    // drawn once, so that the design is the one the fields show.
     CBBoxAlin = 1 + data[2] % 2;
+    ShowCBBoxAlignEditField();
+    ValueDisp();
+    ReDispResposeWnd();
     const WindowNumber window = OpenPlace(data[0] % 5);
     if (!seam::window(window))
         return 0; // that place does not exist in this state

@@ -11,6 +11,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace orvanta;
 
@@ -134,6 +136,26 @@ TEST_F(FileChannelTest, FailedSaveKeepsTheOldFileAndAlertsOnce)
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(readRaw(file), QByteArray("old design"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("d.orvnx")});
+}
+
+TEST_F(FileChannelTest, ASaveCutShortByTheProcessDyingLeavesTheOldFileWhole)
+{
+    const QString file = path("d.orvnx");
+    writeRaw(file, "old design");
+    // A child process writes most of a new document and is killed before it can close it.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        OpenFileForOutput(1, file);
+        for (int i = 0; i < 1000; ++i)
+            WriteFixedText(1, "new", 63);
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(readRaw(file), QByteArray("old design"));
 }
 
 TEST_F(FileChannelTest, FailedOpenAlertsOnceForTheWholeChannel)

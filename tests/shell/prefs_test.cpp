@@ -9,7 +9,9 @@
 #include "shell/InterfaceState.h"
 #include "shell/Prefs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -177,6 +179,51 @@ TEST_F(PrefsTest, StoredValuesOutOfRangeKeepTheirDefaults)
     EXPECT_EQ(InputPower, 0.41);
     EXPECT_EQ(PortThickness, 3.0);
     EXPECT_EQ(BoundsCheck, 1);
+}
+
+// Every key holds a value of another kind: texts where numbers belong, numbers where rectangles
+// belong, lists and stored objects; nothing of it is taken.
+TEST_F(PrefsTest, AFileWithEveryKeyOfTheWrongKindKeepsEveryDefault)
+{
+    QFile::remove(PrefsFilePath());
+    QDir().mkpath(QFileInfo(PrefsFilePath()).path());
+    QFile file(PrefsFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\n"
+               "RespWndBounds=12\n"
+               "SysSelWndBounds=a, b, c, d\n"
+               "PrefeBounds=@Rect(0 0 10 10)\n"
+               "BoundsCheck=yes\n"
+               "SnapRegionCheck=1.5\n"
+               "SoundCheck=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\0)\n"
+               "SystemCheck=1, 0\n"
+               "SysSelBtnNum=two\n"
+               "PrintDateCheck=\n"
+               "UpdateForCheck=@Invalid()\n"
+               "InitSetupCheck=0x1\n"
+               "InputPower=ten\n"
+               "ThicknessPort=20, 30\n"
+               "PrintParamCheck=@ByteArray(1)\n"
+               "InputPowerCheck=true\n");
+    file.close();
+    Start();
+    EXPECT_EQ(RespWndBounds, (Rect{0, 0, 690, 540}));
+    EXPECT_EQ(SysSelWndBounds, (Rect{0, 0, 300, 460}));
+    EXPECT_EQ(PrefeBounds, (Rect{0, 0, 465, 330}));
+    EXPECT_EQ(BoundsCheck, 0);
+    EXPECT_EQ(SnapRegionCheck, 0);
+    EXPECT_EQ(SoundCheck, 1);
+    EXPECT_EQ(SystemCheck, 1);
+    EXPECT_EQ(SysSelBtnNum, 1);
+    EXPECT_EQ(PrintDateCheck, 1);
+    EXPECT_EQ(UpdateForCheck, 1);
+    EXPECT_EQ(InitSetupCheck, 1);
+    EXPECT_EQ(InputPower, 10.0);
+    EXPECT_EQ(PortThickness, 20.0);
+    EXPECT_EQ(PrintParamCheck, 1);
+    EXPECT_EQ(InputPowerCheck, 1);
+    EXPECT_EQ(LVP, 20.0);
+    EXPECT_EQ(LVD, 40.0);
 }
 
 TEST_F(PrefsTest, SavedOriginOffEveryScreenOpensTheWindowCentred)
