@@ -33,6 +33,7 @@ void InitPlatformLayer(int& argc, char** argv)
 {
     if (!qApp)
         new QApplication(argc, argv);
+    platform::setLaunchArguments(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvanta"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
     // One style everywhere, so that windows look, and measure, the same on every desktop.

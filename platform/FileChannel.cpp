@@ -143,6 +143,11 @@ void SetFileErrorHandler(FileErrorHandler handler)
     errorHandler() = std::move(handler);
 }
 
+void ReportFileError(const QString& detail)
+{
+    raiseFileError(detail);
+}
+
 bool OpenFileForOutput(int channel, const QString& path)
 {
     return open(channel, path, true);

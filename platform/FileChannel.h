@@ -25,6 +25,10 @@ inline constexpr char kFileErrorMessage[] = "The program returned a file error."
 using FileErrorHandler = std::function<void(const QString& message, const QString& detail)>;
 void SetFileErrorHandler(FileErrorHandler handler);
 
+// Raises the file-error alert for a fault the channel cannot see, such as a file too short for
+// what it should hold.
+void ReportFileError(const QString& detail);
+
 bool OpenFileForOutput(int channel, const QString& path);
 bool OpenFileForInput(int channel, const QString& path);
 // Commits an output channel; false when the file could not be written whole.

@@ -6,6 +6,7 @@
 #include "platform/CFStrings.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
+#include "platform/FileDialogs.h"
 #include "platform/Handles.h"
 #include "platform/Menus.h"
 #include "platform/Windows.h"
@@ -273,10 +274,16 @@ struct Hooks {
     std::function<void(int)> exitHook;
     std::function<int(const PromptRequest&)> promptAnswerer;
     std::vector<PromptRequest> prompts;
+    std::function<std::optional<std::string>(const NavDialogCreationOptions&)> fileDialogAnswerer;
+    std::vector<NavDialogCreationOptions> fileDialogs;
 };
 Hooks& hooks();
 
 void resetTimers();
+
+// The arguments a launch was given; its documents are those that are not options.
+void setLaunchArguments(int argc, char** argv);
+void resetLinkService();
 int firePendingTimers();
 int pendingTimerCount();
 

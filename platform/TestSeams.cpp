@@ -36,6 +36,7 @@ void reset()
     registry.positionMethod = 0;
     registry.activationOrder.clear();
     resetTimers();
+    resetLinkService();
     resetMenus();
     resetCursor();
     events::clearApplicationHandler();
@@ -80,6 +81,17 @@ void setPromptAnswerer(std::function<int(const PromptRequest&)> answerer)
 std::vector<PromptRequest> prompts()
 {
     return hooks().prompts;
+}
+
+void setFileDialogAnswerer(
+    std::function<std::optional<std::string>(const NavDialogCreationOptions&)> answerer)
+{
+    hooks().fileDialogAnswerer = std::move(answerer);
+}
+
+std::vector<NavDialogCreationOptions> fileDialogs()
+{
+    return hooks().fileDialogs;
 }
 
 std::vector<MenuID> menuBar()

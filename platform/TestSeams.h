@@ -5,6 +5,7 @@
 
 #include "platform/Alerts.h"
 #include "platform/Events.h"
+#include "platform/FileDialogs.h"
 #include "platform/PlatformTypes.h"
 #include "platform/WindowNumbers.h"
 
@@ -44,6 +45,12 @@ void setExitHook(std::function<void(int status)> hook);
 // Alerts and prompts are answered by this instead of a person, later, from the event loop.
 void setPromptAnswerer(std::function<int(const PromptRequest&)> answerer);
 std::vector<PromptRequest> prompts();
+
+// File dialogs are answered by this instead of a person, later, from the event loop: a path
+// chooses that file, nothing cancels.
+void setFileDialogAnswerer(
+    std::function<std::optional<std::string>(const NavDialogCreationOptions&)> answerer);
+std::vector<NavDialogCreationOptions> fileDialogs();
 
 struct MenuItemInfo {
     std::string text;

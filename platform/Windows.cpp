@@ -415,6 +415,12 @@ void OpenWindow(WindowNumber n, const WindowSettings& settings)
     platform::createWindow(number, settings, n > 0);
 }
 
+void RequestWindowClose(WindowNumber n)
+{
+    if (platform::WindowRecord* record = platform::WindowRegistry::instance().find(n))
+        platform::events::closeRequested(*record);
+}
+
 void CloseWindow(WindowNumber n)
 {
     if (!WindowRegistry::instance().find(n))

@@ -61,6 +61,10 @@ void OpenWindow(WindowNumber n, const WindowSettings& settings = {});
 // the user focus then becomes the current output window. Safe inside the window's own handlers.
 void CloseWindow(WindowNumber n);
 
+// Asks window n to close as the window manager's close button does: a sheet's handler hears
+// Escape, any other window's handler the close event. An unknown number does nothing.
+void RequestWindowClose(WindowNumber n);
+
 WindowRef FindWindowByNumber(WindowNumber n);
 
 // The window that control, text and drawing operations act on; 0 when there is none.

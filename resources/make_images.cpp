@@ -273,7 +273,8 @@ int main(int argc, char** argv)
             p.fillRect(arm, Qt::black);
     });
 
-    draw(resourcesDir + QStringLiteral("/AppIcon.png"), 160, 160, [](QPainter& p) {
+    // The icon, drawn on a 160-unit square: the program's own size and the desktop's 256 pixels.
+    const auto icon = [](QPainter& p) {
         p.setPen(QPen(QColor(40, 40, 40), 6));
         p.setBrush(QColor(235, 235, 235));
         p.drawRoundedRect(QRectF(10, 10, 140, 140), 24, 24);
@@ -285,6 +286,11 @@ int main(int argc, char** argv)
         p.setBrush(QColor(255, 135, 0));
         p.setPen(Qt::NoPen);
         p.drawEllipse(QPointF(80, 80), 16, 16);
+    };
+    draw(resourcesDir + QStringLiteral("/AppIcon.png"), 160, 160, icon);
+    draw(resourcesDir + QStringLiteral("/AppIcon256.png"), 256, 256, [&icon](QPainter& p) {
+        p.scale(1.6, 1.6);
+        icon(p);
     });
 
     return failures == 0 ? 0 : 1;

@@ -1,12 +1,15 @@
 #include "shell/app/AppCommands.h"
 
+#include "documents/OpenSave.h"
+#include "documents/SavePrompts.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DocumentState.h"
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
 #include "platform/Menus.h"
+#include "platform/Timers.h"
 #include "shell/InitMenu.h"
-#include "shell/app/Startup.h"
+#include "shell/InterfaceState.h"
 
 #include <array>
 
@@ -23,12 +26,52 @@ const char* ResponseKindOfItem(int item)
     return item >= 0 && item < int(kinds.size()) ? kinds[item] : nullptr;
 }
 
-OSStatus QuitCommand()
+// The commands that need the response window do nothing but beep once it is gone.
+void WithDesignWindow(void (*command)())
 {
-    // Unsaved changes wait for the save-changes prompt, which is not built yet; quitting without
-    // it would lose them.
-    if (DirtyFlag == 0)
-        QuitMenuSelect(1);
+    if (RespWndRef)
+        command();
+    else
+        SysBeep(1);
+}
+
+OSStatus FileCommand(int item)
+{
+    switch (item) {
+    case 1:
+        SaveChangesFirst(SaveContext::SystemSelect);
+        break;
+    case 2:
+        OpenDialogFile();
+        break;
+    case 3:
+        WithDesignWindow([] { SaveChangesFirst(SaveContext::Close); });
+        break;
+    case 5:
+        WithDesignWindow([] {
+            if (FileOpenFlag == 1)
+                SaveFile();
+            else
+                SaveAsFile();
+        });
+        break;
+    case 6:
+        WithDesignWindow(SaveAsFile);
+        break;
+    case 7:
+        WithDesignWindow(SaveAsStationeryFile);
+        break;
+    default:
+        return eventNotHandledErr;
+    }
+    return noErr;
+}
+
+OSStatus MiscCommand(int item)
+{
+    if (item != 1)
+        return eventNotHandledErr;
+    SaveChangesFirst(SaveContext::SystemSelect);
     return noErr;
 }
 
@@ -78,9 +121,15 @@ OSStatus ViewCommand(int item)
 
 OSStatus DoMenuCommand(const HICommand& command)
 {
-    if (command.commandID == CommandID::Quit)
-        return QuitCommand();
+    if (command.commandID == CommandID::Quit) {
+        SaveChangesFirst(SaveContext::Quit);
+        return noErr;
+    }
     switch (command.menuID) {
+    case kFileMenu:
+        return FileCommand(command.menuItem);
+    case kMiscMenu:
+        return MiscCommand(command.menuItem);
     case kEditMenu:
         return noErr;
     case kResponseMenu:
@@ -88,8 +137,8 @@ OSStatus DoMenuCommand(const HICommand& command)
     case kViewMenu:
         return ViewCommand(command.menuItem);
     default:
-        // The application menu's windows, the File, Vent, Misc. and Help commands open windows,
-        // documents and links that do not exist yet.
+        // The application menu's windows, the Vent and Help commands and the rest of the File
+        // and Misc. menus open windows and links that do not exist yet.
         return eventNotHandledErr;
     }
 }

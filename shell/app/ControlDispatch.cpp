@@ -1,5 +1,6 @@
 #include "shell/app/ControlDispatch.h"
 
+#include "documents/SavePrompts.h"
 #include "graphs/ResponsePlot.h"
 #include "model/EnclosureDesign.h"
 #include "model/ResponseView.h"
@@ -9,6 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/Menus.h"
 #include "platform/WindowUtilities.h"
+#include "shell/AppLinkState.h"
 #include "shell/CalcEntry.h"
 #include "shell/InterfaceState.h"
 #include "shell/PopMenu.h"
@@ -70,6 +72,9 @@ void NyquistArrowClicked(int step)
 OSStatus RouteHit(ControlNumber n)
 {
     switch (n) {
+    case 201:
+        SaveChangesFirst(SaveContext::SystemSelect);
+        break;
     case 203:
         TabClicked();
         break;
@@ -121,6 +126,12 @@ OSStatus RouteHit(ControlNumber n)
         break;
     case 266:
         NyquistArrowClicked(-1);
+        break;
+    case 403:
+        NavAskSaveDontWndHandler(NavAskSDFlag == 0 ? 1 : 3);
+        break;
+    case 404:
+        NavAskSaveDontWndHandler(NavAskSDFlag == 0 ? 2 : 4);
         break;
     default:
         return eventNotHandledErr;

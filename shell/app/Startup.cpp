@@ -1,5 +1,6 @@
 #include "shell/app/Startup.h"
 
+#include "documents/OpenSave.h"
 #include "graphs/DrawingState.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DesignRecords.h"
@@ -99,6 +100,7 @@ void StartUp(int& argc, char** argv)
     InitMenu11();
     InitItemBoxParameters();
     InstallCarbonTimerSelfOpen(1.2, 0);
+    InstallAEHandlers();
 }
 
 TimerRef InstallCarbonTimerSelfOpen(double delay, double interval)
@@ -126,18 +128,6 @@ void CarbonTimerActionShowResponse(TimerRef, std::int32_t)
 {
     if (s_Resp != PString("sys"))
         ReDispResposeWnd();
-}
-
-// fromMenu asks for "QuitSndl" to the driver database, which waits for the message link.
-void QuitMenuSelect(int)
-{
-    if (RespWndRef) {
-        RespWndBounds = GetWindowBounds(RespWndRef, WindowRegion::Content);
-        if (s_Resp == PString("sys"))
-            RespWndBounds.bottom = static_cast<std::int16_t>(RespWndBounds.top + 690);
-    }
-    SavePrefs();
-    ExitProcess(0);
 }
 
 } // namespace orvanta

@@ -22,8 +22,4 @@ void CarbonTimerActionSelfOpen(TimerRef timer, std::int32_t userData);
 // After a drag of the response window: redraw it, except the system profile.
 void CarbonTimerActionShowResponse(TimerRef timer, std::int32_t userData);
 
-// Ends the program: tells the driver database to quit when fromMenu is 1, stores the response
-// window's bounds, saves the preferences and exits with status 0.
-void QuitMenuSelect(int fromMenu);
-
 } // namespace orvanta

@@ -1,5 +1,6 @@
 #include "shell/app/WindowDispatch.h"
 
+#include "documents/SavePrompts.h"
 #include "graphs/ResponsePlot.h"
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
@@ -8,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/WindowUtilities.h"
 #include "platform/Windows.h"
+#include "shell/AppLinkState.h"
 #include "shell/CalcEntry.h"
 #include "shell/InterfaceState.h"
 #include "shell/Prefs.h"
@@ -182,7 +184,7 @@ OSStatus ResponseWindowEvent(const EventRecord& event)
     case EventKind::WindowShown:
         return noErr;
     case EventKind::WindowClose:
-        // Closing a design belongs to the documents, which are not here yet: the window stays.
+        SaveChangesFirst(SaveContext::Close);
         return noErr;
     case EventKind::WindowDragStarted:
         BoundsSwFlag = 1;
@@ -211,12 +213,31 @@ OSStatus ResponseWindowRoute(const EventRecord& event)
     return eventNotHandledErr;
 }
 
+// Return or Enter saves, Command-D or Command-Delete does not.
+OSStatus SaveChangesSheetKey(const EventRecord& event)
+{
+    if (event.eventClass != EventClass::Keyboard || event.kind != EventKind::RawKeyDown)
+        return eventNotHandledErr;
+    const std::uint8_t c = event.charCode;
+    if (c == CharCode::Return || c == CharCode::Enter) {
+        NavAskSaveDontWndHandler(NavAskSDFlag == 0 ? 1 : 3);
+        return noErr;
+    }
+    if ((c == 'd' || c == CharCode::Delete) && event.modifiers == Modifier::Command) {
+        NavAskSaveDontWndHandler(NavAskSDFlag == 0 ? 2 : 4);
+        return noErr;
+    }
+    return eventNotHandledErr;
+}
+
 } // namespace
 
 OSStatus RouteWindowEvent(const EventRecord& event, WindowNumber window)
 {
     if (window == ResponseWindow)
         return ResponseWindowRoute(event);
+    if (window == SaveChangesSheet)
+        return SaveChangesSheetKey(event);
     return eventNotHandledErr;
 }
 

@@ -17,6 +17,8 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace orvanta::testing {
 
@@ -36,15 +38,18 @@ class ShellTest : public ::testing::Test {
         setenv("XDG_CONFIG_HOME", test::PrivateConfigEnvironment::folder().c_str(), 1);
     }
 
-    // Everything main does before its event loop runs.
-    void Start()
+    // Everything main does before its event loop runs, for a launch with these arguments.
+    void Start(std::vector<std::string> arguments = {})
     {
         RestoreStartupState();
         ResetDrawingState();
-        static char name[] = "orvanta";
-        char* argv[] = {name, nullptr};
-        int argc = 1;
-        StartUp(argc, argv);
+        arguments.insert(arguments.begin(), "orvanta");
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        int argc = int(arguments.size());
+        StartUp(argc, argv.data());
     }
 
     // Start-up and the start-up timer: the response window with the first design.

@@ -542,7 +542,7 @@ TEST_F(MenuCommandTest, CommandsWithoutATargetAreLeftToThePlatform)
     for (int item = 1; item <= 8; ++item)
         EXPECT_EQ(command(kEditMenu, item), noErr) << "Edit " << item;
     EXPECT_EQ(command(kApplicationMenuCommandID, 1), eventNotHandledErr);
-    EXPECT_EQ(command(kFileMenu, 1), eventNotHandledErr);
+    EXPECT_EQ(command(kFileMenu, 9), eventNotHandledErr);
     EXPECT_EQ(command(kResponseMenu, 16), eventNotHandledErr);
     EXPECT_EQ(command(kVentMenu, 1), eventNotHandledErr);
     EXPECT_EQ(command(kMiscMenu, 5), eventNotHandledErr);

@@ -475,7 +475,7 @@ TEST_F(ResponseWindowTest, ClicksIntoFieldsAndTabs)
     EXPECT_EQ(Hit(254), noErr);
     EXPECT_EQ(FDBtnFocusID, 254);
     EXPECT_EQ(Hit(205), noErr);
-    EXPECT_EQ(Hit(201), eventNotHandledErr); // System Select comes with the dialogs
+    EXPECT_EQ(Hit(238), eventNotHandledErr); // the snapshot comes with printing
 }
 
 TEST_F(ResponseWindowTest, OptionDTogglesTheReadoutState)
@@ -608,10 +608,11 @@ TEST_F(ResponseWindowTest, ActivationAndCloseOfTheWindow)
     EXPECT_EQ(platform::test::sendWindowEvent(ResponseWindow, event), noErr);
     EXPECT_EQ(WndDeactiveFlag, 0);
     EXPECT_EQ(OpenWndNum, 4);
-    // Closing a design comes with the documents; until then the window stays.
+    // A design without unsaved changes closes at once.
     event.kind = EventKind::WindowClose;
     EXPECT_EQ(platform::test::sendWindowEvent(ResponseWindow, event), noErr);
-    EXPECT_TRUE(FindWindowByNumber(ResponseWindow));
+    EXPECT_FALSE(FindWindowByNumber(ResponseWindow));
+    EXPECT_EQ(OpenWndNum, 0);
 }
 
 // Each kind draws its frame with its title and its curves; the views and unknown codes draw

@@ -1,6 +1,7 @@
 #include "tests/platform/PlatformTestMain.h"
 #include "tests/shell/ShellStart.h"
 
+#include "documents/SavePrompts.h"
 #include "model/AlertHook.h"
 #include "model/DocumentState.h"
 #include "model/DriverParameters.h"

@@ -1,0 +1,9 @@
+#include "documents/UpdateCheck.h"
+
+namespace orvanta {
+
+void InitUpdateFlag() {}
+
+void CheckForVersion() {}
+
+} // namespace orvanta

@@ -1,0 +1,114 @@
+#include "tests/documents/DocumentTestSupport.h"
+#include "tests/documents/PrivateBus.h"
+#include "tests/platform/PlatformTestMain.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace orvanta::testing {
+namespace {
+
+const ::testing::Environment* const kBus = ::testing::AddGlobalTestEnvironment(new PrivateBus);
+
+class HandoverTest : public DocumentTest {
+  public:
+    // The program as the desktop starts it a second time, with these documents.
+    static int SecondLaunch(const QStringList& documents)
+    {
+        return Run(QStringLiteral(ORVANTA_PROGRAM), documents);
+    }
+
+    // Runs a program to its end while this instance goes on serving the bus; its exit status.
+    static int Run(const QString& program, const QStringList& arguments)
+    {
+        QProcess launch;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        launch.setProcessEnvironment(environment);
+        launch.start(program, arguments);
+        if (!launch.waitForStarted())
+            return -1;
+        // This instance answers from its event loop, here.
+        QElapsedTimer clock;
+        clock.start();
+        while (launch.state() != QProcess::NotRunning && clock.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            launch.waitForFinished(20);
+        }
+        if (launch.state() != QProcess::NotRunning) {
+            launch.kill();
+            launch.waitForFinished();
+            return -2;
+        }
+        return launch.exitStatus() == QProcess::NormalExit ? launch.exitCode() : -3;
+    }
+};
+
+TEST_F(HandoverTest, ASecondLaunchHandsItsDocumentToTheRunningInstanceAndEnds)
+{
+    StartDesign(2);
+    ASSERT_TRUE(
+        QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("orvanta.link.Orvn")));
+    SaveAs(Path("handed.orvnx"));
+    SaveAs(Path("current.orvnx"));
+    ASSERT_EQ(Title(), "current.orvnx");
+
+    EXPECT_EQ(SecondLaunch({Path("handed.orvnx").c_str()}), 0);
+    Settle();
+    EXPECT_EQ(Title(), "handed.orvnx");
+
+    // A launch without documents only ends.
+    EXPECT_EQ(SecondLaunch({}), 0);
+    Settle();
+    EXPECT_EQ(Title(), "handed.orvnx");
+}
+
+TEST_F(HandoverTest, TheDesktopMayHandDocumentsOverWithDbusSend)
+{
+    StartDesign(1);
+    SaveAs(Path("sent.orvnx"));
+    SaveAs(Path("shown.orvnx"));
+    EXPECT_EQ(Run(QStringLiteral("dbus-send"),
+                  {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                   QStringLiteral("--type=method_call"), QStringLiteral("--dest=orvanta.link.Orvn"),
+                   QStringLiteral("/orvanta/link"), QStringLiteral("orvanta.link.Messages.OpenDocuments"),
+                   QStringLiteral("array:string:") + QString::fromStdString(Path("sent.orvnx"))}),
+              0);
+    Settle();
+    EXPECT_EQ(Title(), "sent.orvnx");
+}
+
+std::vector<PString> gTexts;
+
+OSStatus RecordText(const AppleEvent& event, std::int32_t)
+{
+    gTexts.push_back(event.text);
+    return noErr;
+}
+
+// The same object carries the siblings' text messages: at most 255 bytes, Mac Roman or nothing.
+TEST_F(HandoverTest, TextMessagesReachTheirHandlerCut)
+{
+    StartDesign(1);
+    AEInstallEventHandler(kOrvnEventClass, kTextEventID, RecordText, 0, false);
+    const auto send = [](const QString& text) {
+        return Run(QStringLiteral("dbus-send"),
+                   {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                    QStringLiteral("--type=method_call"), QStringLiteral("--dest=orvanta.link.Orvn"),
+                    QStringLiteral("/orvanta/link"), QStringLiteral("orvanta.link.Messages.Text"),
+                    QStringLiteral("string:") + text});
+    };
+    EXPECT_EQ(send(QStringLiteral("HideOrvn")), 0);
+    EXPECT_EQ(send(QString(300, QLatin1Char('a'))), 0);
+    EXPECT_EQ(send(QStringLiteral("\u00e9t\u00e9")), 0);
+    EXPECT_EQ(send(QString::fromUtf8("\xe6\xbc\xa2")), 0);
+    Settle();
+    EXPECT_EQ(gTexts, (std::vector<PString>{PString("HideOrvn"), PString(std::string(255, 'a')),
+                                            PString(std::string{char(0x8E), 't', char(0x8E)}), PString()}));
+}
+
+} // namespace
+} // namespace orvanta::testing
