@@ -196,14 +196,35 @@ class MenuModel {
             refreshItem(menu, item);
     }
 
+    // Brings every bar to the menus in the bar, in order, by taking out and putting in only the
+    // titles that differ: building the response window adds and deletes a dozen menus, and Qt
+    // lays a bar out again for each title it is given.
     void rebuildBars()
     {
         std::erase_if(bars, [](const QPointer<QMenuBar>& bar) { return bar.isNull(); });
-        for (const QPointer<QMenuBar>& bar : bars) {
-            bar->clear();
-            for (const auto& menu : menus)
-                if (menu->inBar && menu->menu)
-                    bar->addMenu(menu->menu);
+        for (const QPointer<QMenuBar>& bar : bars)
+            syncBar(*bar);
+    }
+
+    void syncBar(QMenuBar& bar) const
+    {
+        QList<QAction*> wanted;
+        for (const auto& menu : menus)
+            if (menu->inBar && menu->menu)
+                wanted.append(menu->menu->menuAction());
+        if (bar.actions() == wanted)
+            return;
+        for (QAction* action : bar.actions())
+            if (!wanted.contains(action))
+                bar.removeAction(action);
+        for (qsizetype i = 0; i < wanted.size(); ++i) {
+            const QList<QAction*> shown = bar.actions();
+            if (i < shown.size() && shown[i] == wanted[i])
+                continue;
+            if (shown.contains(wanted[i]))
+                bar.removeAction(wanted[i]);
+            const QList<QAction*> rest = bar.actions();
+            bar.insertAction(i < rest.size() ? rest[i] : nullptr, wanted[i]);
         }
     }
 
@@ -347,7 +368,7 @@ QMenuBar* createMenuBar(QWidget* parent)
     auto* bar = new QMenuBar(parent);
     bar->setNativeMenuBar(false);
     model().bars.emplace_back(bar);
-    model().rebuildBars();
+    model().syncBar(*bar);
     return bar;
 }
 
