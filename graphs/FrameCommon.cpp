@@ -32,6 +32,13 @@ void SetLabelText()
     fontSize = 13;
 }
 
+void SetValueText()
+{
+    SetGray(0);
+    QzFontNum = 5;
+    fontSize = 12;
+}
+
 void DrawLineFromTo(double x0, double y0, double x1, double y1)
 {
     xx = x0;
@@ -66,6 +73,16 @@ void DrawFrameRect(double left, double top, double right, double bottom)
     xx1 = right;
     yy1 = bottom;
     s_FrameFill = "Frame";
+    QuartzDrawRect(ResponseWindow);
+}
+
+void FillRect(const DrawRect& r)
+{
+    xx = r.left;
+    yy = r.top;
+    xx1 = r.right;
+    yy1 = r.bottom;
+    s_FrameFill = "Fill";
     QuartzDrawRect(ResponseWindow);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Drawing.h"
 #include "platform/PString.h"
 
 #include <cstdint>
@@ -14,6 +15,8 @@ void SetGridPen();
 void SetFramePen(double printWidth);
 // Black, font 1, 13 points: titles, units and labels.
 void SetLabelText();
+// Black, font 5, 12 points: the values of the views' boxes.
+void SetValueText();
 
 void SetGray(double level);
 void DrawLineFromTo(double x0, double y0, double x1, double y1);
@@ -26,6 +29,8 @@ void DrawGridLines(double first, double step, int count);
 void DrawRoundedGridLines(float start, double step, double last, std::int32_t dash);
 // The outline of a rectangle, in the pen that is set.
 void DrawFrameRect(double left, double top, double right, double bottom);
+// The rectangle filled in the pen's colour.
+void FillRect(const DrawRect& r);
 void DrawTextAt(const PString& text, double x, double y);
 
 // The plot's outline, in window coordinates.

@@ -1,5 +1,9 @@
 #include "graphs/NumberCheck.h"
 
+#include "platform/NumberText.h"
+
+#include <cmath>
+
 namespace orvanta {
 
 namespace {
@@ -55,6 +59,12 @@ double ValueBoxX(const PString& text)
 {
     const double base = CommaCheck(text) != 0 ? 446 : 444;
     return base - 4 * CharactCheck(text);
+}
+
+PString RoundedText(double v, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return NumberToText(std::rint(v * scale) / scale);
 }
 
 } // namespace orvanta

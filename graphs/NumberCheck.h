@@ -22,6 +22,9 @@ int MinusCheck(const PString& text);
 // or four decimals only when it is not negative. Any other n leaves the text as it is.
 PString PlusCommaZero(const PString& text, std::int16_t n);
 
+// NumberToText of v rounded to `decimals` places, halves to even.
+PString RoundedText(double v, int decimals);
+
 // Baseline x that centres a value in the box 410.5..476.5.
 double ValueBoxX(const PString& text);
 

@@ -166,10 +166,6 @@ void pwPlot()
     TotalPwPlot();
 }
 
-namespace {
-
-// Motional resistance and coil reactance, then the coefficients with QMS for QTS; the caller
-// holds the impedance scope.
 void ImpedanceConstants()
 {
     QEScal();
@@ -177,8 +173,6 @@ void ImpedanceConstants()
     ZL = PI2 * LE / 1000;
     cofCal();
 }
-
-} // namespace
 
 void impPlot2()
 {

@@ -24,6 +24,9 @@ double EffectivePemax();
 void impOpt();
 void impSetScale();
 void impPlot2(); // one impedance point for the current system
+// The impedance's own coefficients: motional resistance, coil reactance and the set-up with QMS
+// for QTS; the caller holds the impedance scope.
+void ImpedanceConstants();
 void impPlot();
 
 // Displacement scale and curves.

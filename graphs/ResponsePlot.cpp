@@ -2,18 +2,23 @@
 
 #include "graphs/AmpGraph.h"
 #include "graphs/AsGraph.h"
+#include "graphs/CircuitDisp.h"
 #include "graphs/DpGraph.h"
 #include "graphs/DrawingState.h"
 #include "graphs/GdGraph.h"
 #include "graphs/ImpGraph.h"
+#include "graphs/Legends.h"
 #include "graphs/NqGraph.h"
 #include "graphs/PhGraph.h"
 #include "graphs/PhaseCurves.h"
 #include "graphs/PwGraph.h"
 #include "graphs/QuartzDraw.h"
+#include "graphs/ReadoutControls.h"
 #include "graphs/ResponseCal.h"
 #include "graphs/SharedShellState.h"
 #include "graphs/StepGraph.h"
+#include "graphs/SystemProfile.h"
+#include "graphs/VentInfo.h"
 #include "graphs/VentStepCurves.h"
 #include "model/ChangeTracking.h"
 #include "model/DocumentState.h"
@@ -67,17 +72,37 @@ const GraphKind* FindGraph(const PString& code)
     return nullptr;
 }
 
+// The three views and what draws each.
+struct ViewKind {
+    const char* code;
+    void (*draw)();
+};
+
+constexpr std::array<ViewKind, 3> kViews{
+    {{"sys", SystemProfile}, {"vent", VentInfo}, {"filetr", CircuitDisp}}};
+
+const ViewKind* FindView(const PString& code)
+{
+    for (const ViewKind& view : kViews) {
+        if (code == PString(view.code))
+            return &view;
+    }
+    return nullptr;
+}
+
 bool IsView(const PString& code)
 {
-    return code == PString("sys") || code == PString("vent") || code == PString("filetr");
+    return FindView(code) != nullptr;
 }
 
 // Before "as", "st" and a view the legend controls of a graph drawn before are cleared once;
 // RespFlag remembers that it was done.
 void CloseTransientControlsOnce()
 {
-    if (RespFlag == 0)
+    if (RespFlag == 0) {
+        ButtonCloseCorrect();
         RespFlag = 1;
+    }
 }
 
 void DrawGraph(const GraphKind& kind, bool page)
@@ -135,6 +160,10 @@ void ReDispResposeWnd()
     eraseBackingRect(ResponseWindow, erase);
 
     ResizeResponseWnd();
+    {
+        BackingPainterScope painter(ResponseWindow);
+        ShowDetailTriBtnSetting();
+    }
     ResponsePlot();
     MenuPlotForResponse();
     if (SaveAsFlag == 1)
@@ -155,8 +184,10 @@ std::int32_t ResizeResponseWnd()
         contentTop = top - 60 + d;
         contentBottom = top + 750 + d;
     }
+    // The taller layout must not push the window off the screen.
     SetWindowContentBounds(window,
-                           RectLTRB(RespWndBounds.left, contentTop, RespWndBounds.right, contentBottom));
+                           constrainContentToScreen(window, RectLTRB(RespWndBounds.left, contentTop,
+                                                                     RespWndBounds.right, contentBottom)));
     RespWndBounds.bottom = static_cast<std::int16_t>(top + 690);
     return 0;
 }
@@ -164,17 +195,21 @@ std::int32_t ResizeResponseWnd()
 void ResponsePlot()
 {
     BackingPainterScope painter(ResponseWindow);
+    ButtonClose();
     if (const GraphKind* kind = FindGraph(s_Resp)) {
         if (kind->closesControls)
             CloseTransientControlsOnce();
         DrawGraph(*kind, false);
-        if (kind->legend)
+        if (kind->legend) {
             ClippingFlag = 1;
+            UnderExplanation();
+        }
         if (!kind->keepsRespFlag)
             RespFlag = 0;
-    } else if (IsView(s_Resp)) {
+    } else if (const ViewKind* view = FindView(s_Resp)) {
         CloseTransientControlsOnce();
         ClippingFlag = 1;
+        view->draw();
     }
     ClippingFlag = 0;
 }
@@ -185,8 +220,13 @@ void ResponsePrint()
         DrawGraph(*kind, true);
         if (kind->legend || PrintsParameterBlock())
             ClippingFlag = 1;
-    } else if (IsView(s_Resp)) {
+        if (kind->legend)
+            UnderExplanation();
+        if (PrintsParameterBlock())
+            PrintSystemProfile();
+    } else if (const ViewKind* view = FindView(s_Resp)) {
         ClippingFlag = 1;
+        view->draw();
     }
     ClippingFlag = 0;
 }

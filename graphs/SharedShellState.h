@@ -2,6 +2,7 @@
 
 #include "platform/PlatformTypes.h"
 #include "platform/Rect.h"
+#include "platform/WindowNumbers.h"
 
 #include <cstdint>
 
@@ -25,5 +26,9 @@ inline constexpr MenuID kHelpMenu = 50;
 // Content bounds of window 4 (top, left, bottom, right): its origin opens the next window.
 inline Rect RespWndBounds;
 inline std::int32_t PrintParamCheck = 0; // driver-parameter block on printed pages
+
+// The shell's control handler, which the legend pictures, the readout triangle and the Nyquist
+// arrows of the response window carry; the shell sets it with its event routes.
+inline OSStatus (*InstallViewControlHandler)(ControlNumber n) = nullptr;
 
 } // namespace orvanta

@@ -402,8 +402,9 @@ std::int32_t readValue(const ControlRecord& record)
         return popup->currentIndex() + 1;
     if (auto* tab = dynamic_cast<TabControl*>(widget))
         return tab->bar->currentIndex() + 1;
+    // While the thumb is dragged Qt reports the move before it takes the value.
     if (auto* slider = qobject_cast<QSlider*>(widget))
-        return slider->value();
+        return slider->sliderPosition();
     if (isTriangle(record.kind))
         return static_cast<QToolButton*>(widget)->isChecked() ? 1 : 0;
     return record.value;

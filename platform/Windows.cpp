@@ -489,6 +489,30 @@ void SetWindowContentBounds(WindowRef window, const Rect& content)
     platform::setGeometryByProgram(*record, QRect(origin, record->window->size()));
 }
 
+Rect constrainContentToScreen(WindowRef window, const Rect& content)
+{
+    const WindowRecord* record = platform::recordOf(window);
+    if (!record || !record->window || !record->content)
+        return content;
+    const QWidget& top = *record->window;
+    const QScreen* screen = top.screen() ? top.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return content;
+    const QRect area = screen->availableGeometry();
+    const int frameTop = top.geometry().top() - top.frameGeometry().top();
+    const int frameBottom = top.frameGeometry().bottom() - top.geometry().bottom();
+    const int above = platform::contentOffset(*record).y() + frameTop;
+    const int below =
+        top.height() - platform::contentOffset(*record).y() - record->content->height() + frameBottom;
+    const int height = content.bottom - content.top;
+    int contentTop = content.top;
+    if (contentTop + height + below > area.bottom() + 1)
+        contentTop = area.bottom() + 1 - below - height;
+    if (contentTop - above < area.top())
+        contentTop = area.top() + above;
+    return RectLTRB(content.left, contentTop, content.right, contentTop + height);
+}
+
 void SetWindowTitle(WindowRef window, const CFString& title)
 {
     if (WindowRecord* record = platform::recordOf(window)) {

@@ -81,6 +81,10 @@ void SetWindowBackground(int brush, bool clear);
 Rect GetWindowBounds(WindowRef window, int region);
 // Moves and sizes the window so that its content fills the global rectangle.
 void SetWindowContentBounds(WindowRef window, const Rect& content);
+// The content rectangle moved up or down, its size kept, so that the whole window with its frame
+// and menu bar lies in the available geometry of its screen; a window taller than that keeps
+// its top inside.
+Rect constrainContentToScreen(WindowRef window, const Rect& content);
 
 // The title read back is the one set, without the modified mark.
 void SetWindowTitle(WindowRef window, const CFString& title);

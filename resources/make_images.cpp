@@ -5,11 +5,14 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -107,24 +110,139 @@ void pen(const char* name, QColor colour, double width)
     });
 }
 
-void wires(QPainter& p, const QList<QLineF>& lines)
+// The ends of a driver's tabs, + above -, behind its magnet.
+struct Tabs {
+    QPointF plus;
+    QPointF minus;
+};
+
+Tabs driverWithTabs(QPainter& p, QPointF centre, double size, int facing)
 {
-    p.setPen(QPen(kWire, 1.5));
-    p.drawLines(lines);
+    driver(p, centre, size, facing);
+    const double magnet = size * 0.25;
+    const double back = centre.x() - facing * (magnet * 2.1);
+    const double end = back - facing * 6;
+    p.setPen(QPen(kWire, 1.5, Qt::SolidLine, Qt::FlatCap));
+    const double spread = std::max(4.0, magnet * 0.5);
+    const Tabs tabs{QPointF(end, centre.y() - spread), QPointF(end, centre.y() + spread)};
+    p.drawLine(QPointF(back, tabs.plus.y()), tabs.plus);
+    p.drawLine(QPointF(back, tabs.minus.y()), tabs.minus);
+    return tabs;
 }
 
+// Open terminals with their signs beside them.
+void terminals(QPainter& p, QPointF plus, QPointF minus)
+{
+    p.setPen(QPen(kWire, 1.2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(plus, 3, 3);
+    p.drawEllipse(minus, 3, 3);
+    p.setPen(QPen(kWire, 1.2, Qt::SolidLine, Qt::FlatCap));
+    const QPointF sign(0, 9);
+    p.drawLine(plus + sign + QPointF(-3, 0), plus + sign + QPointF(3, 0));
+    p.drawLine(plus + sign + QPointF(0, -3), plus + sign + QPointF(0, 3));
+    p.drawLine(minus - sign + QPointF(-3, 0), minus - sign + QPointF(3, 0));
+}
+
+void wires(QPainter& p, const QList<QList<QPointF>>& runs)
+{
+    p.setPen(QPen(kWire, 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    for (const QList<QPointF>& run : runs)
+        p.drawPolyline(run.data(), static_cast<int>(run.size()));
+}
+
+// Where a horizontal wire crosses a vertical one without joining it, it hops over.
+void hops(QPainter& p, const QList<QPointF>& points)
+{
+    for (const QPointF& c : points) {
+        p.save();
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillRect(QRectF(c.x() - 4, c.y() - 4, 8, 8), Qt::transparent);
+        p.restore();
+        p.setPen(QPen(kWire, 1.5, Qt::SolidLine, Qt::FlatCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(c.x(), c.y() - 4), QPointF(c.x(), c.y() + 4));
+        p.drawLine(QPointF(c.x() - 4, c.y()), QPointF(c.x() - 3, c.y()));
+        p.drawLine(QPointF(c.x() + 3, c.y()), QPointF(c.x() + 4, c.y()));
+        p.drawArc(QRectF(c.x() - 3, c.y() - 3, 6, 6), 0, 180 * 16);
+    }
+}
+
+void dots(QPainter& p, const QList<QPointF>& points)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kWire);
+    for (const QPointF& point : points)
+        p.drawEllipse(point, 2.2, 2.2);
+}
+
+// A dimension between two points with end ticks across it, and its name beside it.
+void dimension(QPainter& p, QPointF a, QPointF b, const QString& name, QPointF label)
+{
+    p.setPen(QPen(kWire, 0.8, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(a, b);
+    const bool horizontal = a.y() == b.y();
+    const QPointF tick = horizontal ? QPointF(0, 3) : QPointF(3, 0);
+    p.drawLine(a - tick, a + tick);
+    p.drawLine(b - tick, b + tick);
+    QFont font(QStringLiteral("Sans"));
+    font.setPixelSize(10);
+    p.setFont(font);
+    p.drawText(label, name);
+}
+
+// The vent figures: on the left the box cut open from the side, the driver and the vent in the
+// front baffle, a port as long as the baffle is thick or a duct reaching into the box; on the
+// right the baffle seen from the front with the vent's opening and its sizes.
 void vent(const char* name, bool round, bool duct)
 {
     image(name, 167, 108, [&](QPainter& p) {
-        box(p, QRectF(20, 10, 127, 88));
-        driver(p, QPointF(34, 35), 28, -1);
+        const double opening = round ? 16 : 12;
+        const double top = 74 - opening / 2;
+        const double bottom = 74 + opening / 2;
+        const double baffle = 14;
+        const double end = duct ? 60 : baffle;
+
+        box(p, QRectF(8, 8, 82, 92));
+        p.fillRect(QRectF(6, 6, baffle - 6 + 2, 96), kWood);
+        p.save();
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillRect(QRectF(4, top, baffle - 2, opening), Qt::transparent);
+        p.restore();
+        driver(p, QPointF(24, 34), 28, -1);
+        p.setPen(QPen(kWire, 1.5, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(6, top), QPointF(end, top));
+        p.drawLine(QPointF(6, bottom), QPointF(end, bottom));
+        // The length above the vent, clear of the box's bottom wall.
+        if (duct)
+            dimension(p, QPointF(6, top - 7), QPointF(end, top - 7), QStringLiteral("Lv"),
+                      QPointF((6 + end) / 2 - 6, top - 11));
+        else
+            dimension(p, QPointF(6, top - 7), QPointF(end, top - 7), QStringLiteral("Lv"),
+                      QPointF(end + 4, top - 3));
+
+        // The front: the driver's rim and dust cap, and the opening with its sizes.
+        const QRectF front(100, 8, 62, 92);
+        p.setPen(QPen(kWood, 2));
+        p.setBrush(QColor(250, 244, 236));
+        p.drawRect(front);
+        p.setPen(QPen(kCone, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(131, 32), 15, 15);
+        p.drawEllipse(QPointF(131, 32), 5, 5);
         p.setPen(QPen(kWire, 1.5));
         p.setBrush(QColor(230, 230, 230));
-        const double length = duct ? 45 : 6;
-        const QRectF opening(20 - 3, round ? 62 : 66, length, round ? 22 : 14);
-        p.drawRect(opening);
-        if (round)
-            p.drawEllipse(QRectF(6, 62, 8, 22));
+        if (round) {
+            p.drawEllipse(QPointF(131, 74), opening / 2, opening / 2);
+            dimension(p, QPointF(123, 58), QPointF(139, 58), QStringLiteral("Dv"), QPointF(124, 52));
+        } else {
+            const QRectF hole(116, top, 30, opening);
+            p.drawRect(hole);
+            dimension(p, QPointF(116, 61), QPointF(146, 61), QStringLiteral("Wv"), QPointF(124, 55));
+            dimension(p, QPointF(111, top), QPointF(111, bottom), QStringLiteral("Hv"),
+                      QPointF(103, bottom + 12));
+        }
     });
 }
 
@@ -136,6 +254,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_images <images folder> <resources folder>\n");
         return 2;
     }
+    // The vent figures name their sizes, and text needs a GUI application; no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     imagesDir = QString::fromLocal8Bit(argv[1]);
     resourcesDir = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(imagesDir);
@@ -172,35 +293,55 @@ int main(int argc, char** argv)
         p.drawRect(QRectF(50.5, 84.5, 31, 9));
     });
 
+    // Connections: the amplifier's terminals on the left, + above -, wired to each driver's
+    // tabs at the back of its magnet (+ above -); a dot joins wires, a plain crossing does not.
     image("SpConSingle.png", 94, 145, [](QPainter& p) {
-        driver(p, QPointF(50, 72), 40, 1);
-        wires(p, {QLineF(10, 40, 10, 105), QLineF(10, 40, 38, 62), QLineF(10, 105, 38, 82)});
+        const Tabs d = driverWithTabs(p, QPointF(60, 72), 40, 1);
+        terminals(p, QPointF(10, 30), QPointF(10, 114));
+        wires(p, {{QPointF(13, 30), QPointF(22, 30), QPointF(22, d.plus.y()), d.plus},
+                  {QPointF(13, 114), QPointF(30, 114), QPointF(30, d.minus.y()), d.minus}});
     });
     image("SpConDualParallel.png", 94, 145, [](QPainter& p) {
-        driver(p, QPointF(55, 40), 34, 1);
-        driver(p, QPointF(55, 105), 34, 1);
-        wires(p, {QLineF(10, 20, 10, 125), QLineF(20, 30, 20, 115), QLineF(10, 35, 45, 35),
-                  QLineF(20, 45, 45, 45), QLineF(10, 100, 45, 100), QLineF(20, 110, 45, 110)});
+        const Tabs a = driverWithTabs(p, QPointF(62, 40), 34, 1);
+        const Tabs b = driverWithTabs(p, QPointF(62, 105), 34, 1);
+        terminals(p, QPointF(8, 14), QPointF(8, 131));
+        wires(p, {{QPointF(11, 14), QPointF(18, 14), QPointF(18, b.plus.y()), b.plus},
+                  {QPointF(18, a.plus.y()), a.plus},
+                  {QPointF(11, 131), QPointF(28, 131), QPointF(28, a.minus.y()), a.minus},
+                  {QPointF(28, b.minus.y()), b.minus}});
+        dots(p, {QPointF(18, a.plus.y()), QPointF(28, b.minus.y())});
+        hops(p, {QPointF(28, b.plus.y())});
     });
     image("SpConDualSeries.png", 94, 145, [](QPainter& p) {
-        driver(p, QPointF(55, 40), 34, 1);
-        driver(p, QPointF(55, 105), 34, 1);
-        wires(p, {QLineF(10, 20, 10, 35), QLineF(10, 35, 45, 35), QLineF(45, 45, 30, 45),
-                  QLineF(30, 45, 30, 100), QLineF(30, 100, 45, 100), QLineF(45, 110, 10, 110),
-                  QLineF(10, 110, 10, 125)});
+        const Tabs a = driverWithTabs(p, QPointF(62, 40), 34, 1);
+        const Tabs b = driverWithTabs(p, QPointF(62, 105), 34, 1);
+        terminals(p, QPointF(8, 14), QPointF(8, 131));
+        wires(p, {{QPointF(11, 14), QPointF(18, 14), QPointF(18, a.plus.y()), a.plus},
+                  {a.minus, QPointF(28, a.minus.y()), QPointF(28, b.plus.y()), b.plus},
+                  {b.minus, QPointF(18, b.minus.y()), QPointF(18, 131), QPointF(11, 131)}});
     });
+    // Push-pull: the second driver is mounted the other way round and wired reversed, so that
+    // both cones move together.
     image("SpConPushPullParallel.png", 154, 102, [](QPainter& p) {
-        driver(p, QPointF(45, 51), 40, 1);
-        driver(p, QPointF(110, 51), 40, 1);
-        wires(p, {QLineF(10, 15, 145, 15), QLineF(10, 87, 145, 87), QLineF(30, 15, 30, 45),
-                  QLineF(95, 15, 95, 45), QLineF(30, 87, 30, 57), QLineF(95, 87, 95, 57)});
+        const Tabs a = driverWithTabs(p, QPointF(50, 51), 40, 1);
+        const Tabs b = driverWithTabs(p, QPointF(102, 51), 40, -1);
+        terminals(p, QPointF(8, 10), QPointF(8, 92));
+        wires(p, {{QPointF(11, 10), QPointF(146, 10), QPointF(146, b.minus.y()), b.minus},
+                  {QPointF(18, 10), QPointF(18, a.plus.y()), a.plus},
+                  {QPointF(11, 92), QPointF(134, 92), QPointF(134, b.plus.y()), b.plus},
+                  {QPointF(24, 92), QPointF(24, a.minus.y()), a.minus}});
+        dots(p, {QPointF(18, 10), QPointF(24, 92)});
+        hops(p, {QPointF(134, b.minus.y())});
     });
     image("SpConPushPullSeries.png", 154, 102, [](QPainter& p) {
-        driver(p, QPointF(45, 51), 40, 1);
-        driver(p, QPointF(110, 51), 40, -1);
-        wires(p, {QLineF(10, 15, 30, 15), QLineF(30, 15, 30, 45), QLineF(30, 57, 30, 87),
-                  QLineF(30, 87, 125, 87), QLineF(125, 87, 125, 57), QLineF(125, 45, 125, 15),
-                  QLineF(125, 15, 145, 15)});
+        const Tabs a = driverWithTabs(p, QPointF(50, 51), 40, 1);
+        const Tabs b = driverWithTabs(p, QPointF(102, 51), 40, -1);
+        terminals(p, QPointF(8, 10), QPointF(8, 92));
+        wires(p, {{QPointF(11, 10), QPointF(18, 10), QPointF(18, a.plus.y()), a.plus},
+                  {a.minus, QPointF(24, a.minus.y()), QPointF(24, 80), QPointF(146, 80),
+                   QPointF(146, b.minus.y()), b.minus},
+                  {b.plus, QPointF(134, b.plus.y()), QPointF(134, 92), QPointF(11, 92)}});
+        hops(p, {QPointF(134, 80), QPointF(134, b.minus.y())});
     });
 
     vent("CircPortImage.png", true, false);

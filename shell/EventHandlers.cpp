@@ -1,5 +1,6 @@
 #include "shell/EventHandlers.h"
 
+#include "graphs/SharedShellState.h"
 #include "platform/Controls.h"
 #include "platform/Windows.h"
 
@@ -46,6 +47,7 @@ EventRoutes gRoutes;
 void SetEventRoutes(const EventRoutes& routes)
 {
     gRoutes = routes;
+    InstallViewControlHandler = &InstallControlHandler;
 }
 
 OSStatus InstallControlHandler(ControlNumber n)

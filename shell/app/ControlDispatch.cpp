@@ -1,8 +1,12 @@
 #include "shell/app/ControlDispatch.h"
 
 #include "documents/SavePrompts.h"
+#include "graphs/NyquistReadout.h"
+#include "graphs/PointerReadout.h"
 #include "graphs/ResponsePlot.h"
+#include "graphs/StepReadout.h"
 #include "model/EnclosureDesign.h"
+#include "model/ResponseKind.h"
 #include "model/ResponseView.h"
 #include "model/SharedDefaults.h"
 #include "model/SystemType.h"
@@ -67,6 +71,21 @@ void NyquistArrowClicked(int step)
 {
     CursorPosi += step;
     SetControlValue(264, CursorPosi);
+    NyquistSliderPushControl();
+}
+
+// The pictures choose the curve at any time; the readout shows it only while it is open.
+void LegendPictureClicked(ControlNumber n)
+{
+    RespNum = n - 259;
+    if (DetailTriBtn != 1)
+        return;
+    if (s_Resp == PString("nq"))
+        SetNyquistSliderPushInit();
+    else if (s_Resp == PString("st"))
+        DrawStepRespnseValue(static_cast<float>(StepCursPoint));
+    else
+        DrawPointerContorol();
 }
 
 OSStatus RouteHit(ControlNumber n)
@@ -116,7 +135,7 @@ OSStatus RouteHit(ControlNumber n)
     case 260:
     case 261:
     case 262:
-        RespNum = n - 259;
+        LegendPictureClicked(n);
         break;
     case 263:
         DisclosureTriangleClicked();

@@ -1,7 +1,9 @@
 #include "shell/app/WindowDispatch.h"
 
 #include "documents/SavePrompts.h"
+#include "graphs/PointerReadout.h"
 #include "graphs/ResponsePlot.h"
+#include "graphs/StepReadout.h"
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
 #include "model/SharedDefaults.h"
@@ -63,11 +65,13 @@ OSStatus MouseMoved(const Point& p)
                 return eventNotHandledErr;
             CrossCursor();
             StepCursPoint = p.h - 45;
+            DrawStepRespnseValue(static_cast<float>(StepCursPoint));
         } else {
             if (MouseDown != 0)
                 return eventNotHandledErr;
             CrossCursor();
             PointerFrequency(p.h);
+            DrawPointerContorol();
         }
         return noErr;
     }
@@ -88,16 +92,19 @@ OSStatus MouseDownInPlot(const Point& p)
         if (StepMouseDown == 0) {
             StepMouseDown = 1;
             ArrowCursor();
+            DrawStepVerticalLineMarker();
         } else {
             StepMouseDown = 0;
             CrossCursor();
             ReDispResposeWnd();
         }
+        DrawStepRespnseValue(static_cast<float>(StepCursPoint));
     } else {
         CursorPosi = p.h - 45;
         if (MouseDown == 0) {
             MouseDown = 1;
             ArrowCursor();
+            DrawVerticalLineMarker();
         } else {
             MouseDown = 0;
             CrossCursor();

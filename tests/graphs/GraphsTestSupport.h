@@ -1,10 +1,12 @@
 #pragma once
 
 #include "graphs/DrawingState.h"
-#include "model/DesignRecords.h"
+#include "model/AsAlinCal.h"
+#include "model/model.h"
 #include "platform/Drawing.h"
 #include "platform/DrawingTarget.h"
 #include "platform/WindowNumbers.h"
+#include "tests/graphs/TextCheck.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -64,6 +66,32 @@ class DrawingTest : public ::testing::Test {
     }
 
     static const QImage& window() { return backingImage(ResponseWindow); }
+
+    // The test driver in the system asked for, for the connection asked for, as a new design
+    // shows it.
+    static void DesignTestDriver(int system, int connection = 1)
+    {
+        SetPhysicalConstants();
+        LoadTestDriver();
+        InitItemBoxParameters();
+        SpConNum = connection;
+        OriginalBoxParametersPass();
+        SpconCal();
+        SysSelBtnNum = system;
+        PIN = 10;
+        if (system == 1) {
+            IBopt();
+        } else if (system == 2) {
+            CBBoxOpt();
+            CBcofCal();
+        } else {
+            VBopt();
+            cofCal();
+            IBcofCal();
+            AsVentOpt();
+        }
+        FilterValueCalc1();
+    }
 
     // Anything darker than the white background.
     static bool inked(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 250; }

@@ -56,22 +56,6 @@ constexpr int kLineLayer = 91;
 
 class PictureTest : public DrawingTest, public ::testing::WithParamInterface<ResponseKindDrawing> {
   protected:
-    // The test driver in a vented box, as a new design shows it.
-    static void DesignVentedBox()
-    {
-        SetPhysicalConstants();
-        LoadTestDriver();
-        OriginalBoxParametersPass();
-        InitItemBoxParameters();
-        SysSelBtnNum = 3;
-        PIN = 10;
-        VBopt();
-        cofCal();
-        IBcofCal();
-        AsVentOpt();
-        FilterValueCalc1();
-    }
-
     static void Replay(const std::vector<DrawCall>& calls, int layer)
     {
         resizeBackingImage(layer, QSize(kPlotAreaWidth, kPlotAreaHeight));
@@ -93,7 +77,7 @@ class PictureTest : public DrawingTest, public ::testing::WithParamInterface<Res
 TEST_P(PictureTest, DrawsAReadablePlotOfTheKind)
 {
     const ResponseKindDrawing& kind = GetParam();
-    DesignVentedBox();
+    DesignTestDriver(3);
     s_Resp = kind.code;
     eraseBackingRect(ResponseWindow, DrawRect{0, 0, kPlotAreaWidth, kPlotAreaHeight});
     if (kind.step)

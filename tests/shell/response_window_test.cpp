@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QToolButton>
 
 #include <cmath>
@@ -648,13 +649,23 @@ TEST_F(ResponseWindowTest, RedisplayDrawsTheKindAndSetsTheViewMenu)
         EXPECT_EQ(platform::test::menu(9)->enabled, viewMenu);
     }
 
-    for (const char* code : {"sys", "vent", "filetr"}) {
+    const std::vector<std::pair<const char*, const char*>> views{
+        {"sys", "System Profile"}, {"vent", "Vent Information"}, {"filetr", "Filter Circuit"}};
+    for (const auto& [code, title] : views) {
+        SCOPED_TRACE(code);
         s_Resp = code;
         DrawingRecorder::start();
         ReDispResposeWnd();
         DrawingRecorder::stop();
-        EXPECT_TRUE(DrawingRecorder::calls().empty()) << code;
-        EXPECT_FALSE(platform::test::menu(9)->enabled) << code;
+        int titles = 0;
+        for (const DrawCall& call : DrawingRecorder::calls()) {
+            if (call.kind == DrawCall::Kind::Text && call.text == title && call.y == 20)
+                ++titles;
+            // A view is drawn whole: nothing of it is cut to the plot.
+            EXPECT_FALSE(call.clip.has_value());
+        }
+        EXPECT_EQ(titles, 1);
+        EXPECT_FALSE(platform::test::menu(9)->enabled);
     }
 
     // A code from nowhere draws nothing and leaves the View menu alone.
@@ -688,8 +699,8 @@ TEST_F(ResponseWindowTest, DisplacementInMillimetresKeepsOnlyTheScaleChoiceOff)
     EXPECT_FALSE(view->items.at(0).checked);
 }
 
-// The system profile takes a taller window 60 px further up, never above the limit; leaving it
-// returns to the stored top.
+// The system profile takes a taller window 60 px further up, never above the limit and never
+// off the available screen area; leaving it returns to the stored top.
 TEST_F(ResponseWindowTest, SystemProfileResizesTheWindow)
 {
     OpenDesign(1);
@@ -700,7 +711,18 @@ TEST_F(ResponseWindowTest, SystemProfileResizesTheWindow)
     s_Resp = "sys";
     ReDispResposeWnd();
     Rect bounds = GetWindowBounds(RespWndRef, WindowRegion::Content);
-    EXPECT_EQ(bounds.top, 44);
+    // The spec's place, 60 px up with the limit at 104, is 44; the window keeps its frame and
+    // menu bar on the screen.
+    const QWidget* window = platform::test::window(ResponseWindow);
+    const QRect area = window->screen()->availableGeometry();
+    const int above = bounds.top - window->frameGeometry().top();
+    const int below = window->frameGeometry().bottom() + 1 - bounds.bottom;
+    const int expectedTop = std::max(std::min(44, area.bottom() + 1 - below - 810), area.top() + above);
+    EXPECT_EQ(bounds.top, expectedTop);
+    EXPECT_GE(window->frameGeometry().top(), area.top());
+    if (810 + above + below <= area.height()) {
+        EXPECT_LE(window->frameGeometry().bottom(), area.bottom());
+    }
     EXPECT_EQ(bounds.bottom - bounds.top, 810);
     EXPECT_EQ(bounds.left, 20);
     EXPECT_EQ(s_RespLast, PString("sys"));

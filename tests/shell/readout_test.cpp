@@ -1,0 +1,465 @@
+#include "ResponseWindowTestSupport.h"
+
+#include "graphs/CurvePens.h"
+#include "graphs/PhaseCurves.h"
+#include "graphs/ResponseCal.h"
+#include "graphs/ResponsePlot.h"
+#include "graphs/StepReadout.h"
+#include "model/DriverParameters.h"
+#include "model/FilterFunc.h"
+#include "model/PhysicalConstants.h"
+#include "model/ResponseKind.h"
+#include "model/ResponsePoint.h"
+#include "model/ResponseView.h"
+#include "model/SharedDefaults.h"
+#include "model/StepResponse.h"
+#include "model/SystemCoefficients.h"
+#include "model/TotalCal.h"
+#include "model/VBcal.h"
+#include "platform/NumberText.h"
+#include "shell/CalcEntry.h"
+#include "tests/graphs/TextCheck.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QSlider>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace {
+
+using namespace orvanta;
+using orvanta::test::ResponseWindowTest;
+
+constexpr DrawRect kValueBox{438.5, 25.5, 505.5, 42.5};
+constexpr DrawRect kFrequencyBox{380.5, 25.5, 438.5, 42.5};
+
+class ReadoutTest : public ResponseWindowTest {
+  protected:
+    // The design, the kind shown and the readout opened with Option-D.
+    static void OpenReadout(int system, const char* kind)
+    {
+        OpenDesign(system);
+        s_Resp = kind;
+        ReDispResposeWnd();
+        ASSERT_EQ(Key(EventKind::RawKeyDown, CharCode::OptionD, Modifier::Option), noErr);
+        ASSERT_EQ(DetailTriBtn, 1);
+    }
+
+    static std::vector<DrawCall> Recorded(const std::function<void()>& action)
+    {
+        DrawingRecorder::start();
+        action();
+        DrawingRecorder::stop();
+        return DrawingRecorder::calls();
+    }
+
+    static std::vector<DrawCall> Move(int h, int v = 200)
+    {
+        return Recorded([&] { EXPECT_EQ(Mouse(EventKind::MouseMoved, h, v), noErr); });
+    }
+
+    // The readout's texts on their baseline y 39, the value first.
+    static std::vector<DrawCall> ReadoutTexts(const std::vector<DrawCall>& calls, double y = 39)
+    {
+        std::vector<DrawCall> texts;
+        for (const DrawCall& call : calls)
+            if (call.kind == DrawCall::Kind::Text && call.y == y)
+                texts.push_back(call);
+        return texts;
+    }
+
+    static std::vector<DrawCall> Frames(const std::vector<DrawCall>& calls, double top)
+    {
+        std::vector<DrawCall> frames;
+        for (const DrawCall& call : calls)
+            if (call.kind == DrawCall::Kind::Rect && call.y == top)
+                frames.push_back(call);
+        return frames;
+    }
+
+    static void ExpectPen(const DrawCall& call, const CurvePen& pen)
+    {
+        EXPECT_EQ(call.red, pen.red);
+        EXPECT_EQ(call.green, pen.green);
+        EXPECT_EQ(call.blue, pen.blue);
+    }
+
+    // The point of the model at a frequency, as every evaluator takes it.
+    static void AtFrequency(double hz)
+    {
+        ff = hz;
+        f = hz / FS;
+        f2 = hz * PI2;
+    }
+
+    static double Number(const DrawCall& text) { return TextToNumber(PString(text.text)); }
+
+    static std::optional<DrawCall> MarkerLine(const std::vector<DrawCall>& calls)
+    {
+        for (const DrawCall& call : calls)
+            if (call.kind == DrawCall::Kind::Line && call.y == 51 && call.y1 == 330 && call.blue == 1 &&
+                call.green == 0.3)
+                return call;
+        return std::nullopt;
+    }
+};
+
+// The pointer across the plot band, both edges included: the frequency snapped to its readable
+// grid, the total's level there from the model, boxes in the total's orange, texts in them.
+TEST_F(ReadoutTest, AmplitudeReadoutAcrossThePlotBand)
+{
+    OpenReadout(3, "amp");
+    const struct {
+        int h;
+        double hz;
+        const char* text;
+        double x;
+        int cursor;
+    } points[] = {
+        {45, 10, " 10.0Hz", 385.8, 0},      {46, 10.1, " 10.1Hz", 385.8, 0},
+        {200, 47.5, " 47.5Hz", 385.8, 155}, {400, 352, " 352Hz", 385.9, 355},
+        {505, 1000, " 1000Hz", 381.7, 460},
+    };
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.h);
+        const std::vector<DrawCall> calls = Move(point.h);
+        const std::vector<DrawCall> texts = ReadoutTexts(calls);
+        ASSERT_EQ(texts.size(), 2U);
+        EXPECT_EQ(texts[1].text, point.text);
+        EXPECT_NEAR(texts[1].x, point.x, 1e-9);
+        EXPECT_EQ(CursorPosi, static_cast<int>(std::trunc(230 * std::log10(point.hz) - 230)));
+        EXPECT_EQ(CursorPosi, point.cursor);
+
+        AtFrequency(point.hz);
+        AmpTotalFreqCal();
+        const double level = -yy;
+        EXPECT_NEAR(Number(texts[0]), level, 0.011);
+        EXPECT_EQ(texts[0].text.substr(texts[0].text.size() - 2), "dB");
+        EXPECT_EQ(texts[0].text[texts[0].text.find('.') + 3], 'd') << "two decimals";
+
+        const std::vector<DrawCall> frames = Frames(calls, 25.5);
+        ASSERT_EQ(frames.size(), 2U);
+        EXPECT_EQ((DrawRect{frames[0].x, frames[0].y, frames[0].x1, frames[0].y1}), kValueBox);
+        EXPECT_EQ((DrawRect{frames[1].x, frames[1].y, frames[1].x1, frames[1].y1}), kFrequencyBox);
+        for (const DrawCall& frame : frames)
+            ExpectPen(frame, TotalPen);
+        orvanta::test::ExpectTextsClear(calls, QSize(540, 405));
+    }
+}
+
+// A click places the marker and freezes the readout; a redisplay draws the marker on the snapped
+// frequency; the next click releases it and reads out where it was made.
+TEST_F(ReadoutTest, MarkerPlacedAndCleared)
+{
+    OpenReadout(2, "amp");
+    Move(200);
+    std::vector<DrawCall> calls = Recorded([] { EXPECT_EQ(Mouse(EventKind::MouseDown, 200, 200), noErr); });
+    std::optional<DrawCall> marker = MarkerLine(calls);
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->x, 200.5);
+    EXPECT_TRUE(
+        Recorded([] { EXPECT_EQ(Mouse(EventKind::MouseMoved, 300, 200), eventNotHandledErr); }).empty());
+
+    calls = Recorded([] { ReDispResposeWnd(); });
+    marker = MarkerLine(calls);
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->x, std::trunc(230 * std::log10(47.5) - 230) + 45.5);
+    ASSERT_EQ(ReadoutTexts(calls).size(), 2U);
+    EXPECT_EQ(ReadoutTexts(calls)[1].text, " 47.5Hz");
+
+    calls = Recorded([] { EXPECT_EQ(Mouse(EventKind::MouseDown, 400, 200), noErr); });
+    EXPECT_EQ(MouseDown, 0);
+    EXPECT_FALSE(MarkerLine(calls));
+    ASSERT_EQ(ReadoutTexts(calls).size(), 2U);
+    EXPECT_EQ(ReadoutTexts(calls)[1].text, " 352Hz");
+    EXPECT_EQ(ReadoutTexts(Move(450)).size(), 2U) << "the readout follows the pointer again";
+}
+
+// At the right edge the phase is the one evaluation at 1 kHz, for each curve.
+TEST_F(ReadoutTest, PhaseAtOneKilohertz)
+{
+    OpenReadout(3, "ph");
+    const std::vector<std::pair<int, void (*)()>> curves{
+        {1, PhTotalFreqCal}, {2, BoxPhPlot2}, {3, BoostFilterPh}};
+    for (const auto& [curve, evaluate] : curves) {
+        SCOPED_TRACE(curve);
+        RespNum = curve;
+        const std::vector<DrawCall> texts = ReadoutTexts(Move(505));
+        ASSERT_EQ(texts.size(), 2U);
+        ss = yy2 = 0;
+        AtFrequency(1000);
+        evaluate();
+        EXPECT_NEAR(Number(texts[0]), yy, 0.1001);
+        EXPECT_GE(Number(texts[0]), yy - 1e-9);
+        EXPECT_EQ(texts[0].text.substr(texts[0].text.size() - 1), "\xA1");
+    }
+}
+
+// The other kinds read the evaluator of their followed curve at the snapped frequency, with the
+// unit of the graph; a curve the graph does not draw is not followed.
+TEST_F(ReadoutTest, EachKindReadsItsCurve)
+{
+    const struct {
+        const char* kind;
+        int magni;
+        int curve;
+        std::function<double()> value;
+        const char* unit;
+        double tolerance;
+        CurvePen pen;
+    } cases[] = {
+        {"pw", 1, 1,
+         [] {
+             PwTotalFreqCal();
+             return std::min(yyLinea, PEMX);
+         },
+         "W", 0.011, TotalPen},
+        {"pw", 1, 3,
+         [] {
+             PwTotalFreqCal();
+             return std::min(yyLinea, PEMX);
+         },
+         "W", 0.011, TotalPen},
+        {"dp", 2, 2,
+         [] {
+             BoxOnlyDpPlot2();
+             return yy;
+         },
+         "mm", 0.011, BoxPen},
+        {"dp", 2, 3,
+         [] {
+             DpTotalFreqCal();
+             return yy;
+         },
+         "mm", 0.011, TotalPen},
+        {"dp", 1, 3,
+         [] {
+             BoostFilterAmp();
+             return -yy;
+         },
+         "dB", 0.011, FilterPen},
+        {"gd", 1, 2,
+         [] {
+             BoxGdPlot2();
+             return yy;
+         },
+         "ms", 0.011, BoxPen},
+        {"gd", 1, 3,
+         [] {
+             BoostFilterGd();
+             return yy;
+         },
+         "ms", 0.011, FilterPen},
+        {"as", 1, 3,
+         [] {
+             VBAScal();
+             return yy;
+         },
+         "m/s", 0.011, TotalPen},
+    };
+    OpenDesign(3);
+    ASSERT_EQ(Key(EventKind::RawKeyDown, CharCode::OptionD, Modifier::Option), noErr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " curve " + std::to_string(c.curve));
+        s_Resp = c.kind;
+        magni = c.magni;
+        ReDispResposeWnd();
+        RespNum = c.curve;
+        const std::vector<DrawCall> calls = Move(275); // 100 Hz
+        const std::vector<DrawCall> texts = ReadoutTexts(calls);
+        ASSERT_EQ(texts.size(), 2U);
+        EXPECT_EQ(texts[1].text, " 100Hz");
+        AtFrequency(100);
+        const double expected = c.value();
+        EXPECT_NEAR(Number(texts[0]), expected, c.tolerance);
+        EXPECT_EQ(texts[0].text.substr(texts[0].text.size() - std::string(c.unit).size()), c.unit);
+        ExpectPen(Frames(calls, 25.5).at(0), c.pen);
+    }
+}
+
+// After a "Calc." on the impedance view the readout, drawn before the curve, shows the curve's
+// value: both use the mechanical Q, although the design step used the total Q.
+TEST_F(ReadoutTest, ImpedanceReadoutEqualsTheCurve)
+{
+    OpenReadout(2, "imp");
+    Move(275); // 100 Hz
+    const std::vector<DrawCall> calls = Recorded([] { BoxTabCalcReturn(); });
+    const std::vector<DrawCall> texts = ReadoutTexts(calls);
+    ASSERT_EQ(texts.size(), 2U);
+    EXPECT_EQ(texts[1].text, " 100Hz");
+    // The curve's point at 100 Hz, k 2, lies at x 275.
+    std::optional<double> curveY;
+    for (const DrawCall& call : calls)
+        if (call.kind == DrawCall::Kind::Line && call.width == 2 && std::fabs(call.x - 275) < 1e-6)
+            curveY = call.y;
+    ASSERT_TRUE(curveY);
+    const double curve = (330 - *curveY) / (2.8 * IMPscal);
+    EXPECT_GE(Number(texts[0]), curve - 1e-6);
+    EXPECT_LE(Number(texts[0]), curve + 0.1 + 1e-6);
+    EXPECT_EQ(texts[0].text.substr(texts[0].text.size() - 3), "ohm");
+}
+
+// The Nyquist slider to both ends and one arrow step from each: the panel's frequency, the
+// magnitude of the model there, the dot on the curve and the arrows' states.
+TEST_F(ReadoutTest, NyquistSliderAndArrows)
+{
+    OpenReadout(3, "nq");
+    auto* slider = qobject_cast<QSlider*>(Control(264));
+    ASSERT_NE(slider, nullptr);
+    const auto drag = [&](int value) {
+        return Recorded([&] {
+            slider->setSliderDown(true);
+            slider->setSliderPosition(value);
+            slider->setSliderDown(false);
+        });
+    };
+    const auto panel = [](const std::vector<DrawCall>& calls, double y) {
+        for (const DrawCall& call : calls)
+            if (call.kind == DrawCall::Kind::Text && call.y == y && call.x > 415)
+                return call;
+        return DrawCall{};
+    };
+    const auto dot = [](const std::vector<DrawCall>& calls) {
+        for (const DrawCall& call : calls)
+            if (call.kind == DrawCall::Kind::Oval && call.radius == 4)
+                return call;
+        return DrawCall{};
+    };
+    const auto magnitude = [](double hz) {
+        AtFrequency(hz);
+        NqTotalFreqCal();
+        return gg;
+    };
+
+    std::vector<DrawCall> calls = drag(460);
+    EXPECT_EQ(CursorPosi, 460);
+    EXPECT_EQ(panel(calls, 81).text, " 1000.0Hz");
+    EXPECT_EQ(panel(calls, 81).x, 426.0);
+    EXPECT_NEAR(Number(panel(calls, 115)), magnitude(1000), 0.0002);
+    DrawCall point = dot(calls);
+    EXPECT_NEAR(std::hypot(point.x - 270, point.y - 190), 70 * magnitude(1000), 0.05);
+    EXPECT_EQ(point.red, 1);
+    EXPECT_FALSE(Control(265)->isEnabled());
+    EXPECT_TRUE(Control(266)->isEnabled());
+
+    calls = Recorded([] { EXPECT_EQ(Hit(266), noErr); });
+    EXPECT_EQ(CursorPosi, 459);
+    EXPECT_EQ(slider->value(), 459);
+    EXPECT_TRUE(Control(265)->isEnabled());
+    EXPECT_EQ(panel(calls, 81).text, " 990.0Hz");
+
+    calls = drag(0);
+    EXPECT_EQ(CursorPosi, 0);
+    EXPECT_EQ(panel(calls, 81).text, " 10.0Hz");
+    EXPECT_EQ(panel(calls, 81).x, 442.4);
+    EXPECT_NEAR(Number(panel(calls, 115)), magnitude(10), 0.0002);
+    EXPECT_EQ(panel(calls, 115).text.size(), 7U) << "four decimals";
+    point = dot(calls);
+    EXPECT_NEAR(std::hypot(point.x - 270, point.y - 190), 70 * magnitude(10), 0.05);
+    EXPECT_FALSE(Control(266)->isEnabled());
+
+    calls = Recorded([] { EXPECT_EQ(Hit(265), noErr); });
+    EXPECT_EQ(CursorPosi, 1);
+    EXPECT_EQ(slider->value(), 1);
+    EXPECT_EQ(panel(calls, 81).text, " 10.1Hz");
+    EXPECT_TRUE(Control(266)->isEnabled());
+
+    // The filter alone draws a blue dot and reads its own magnitude.
+    RespNum = 3;
+    calls = Recorded([] { EXPECT_EQ(Hit(262), noErr); });
+    point = dot(calls);
+    EXPECT_EQ(point.blue, 1);
+    EXPECT_EQ(point.red, 0);
+
+    // Closing the readout takes the slider, the arrows and the panel away.
+    EXPECT_EQ(Key(EventKind::RawKeyDown, CharCode::OptionD, Modifier::Option), noErr);
+    for (const ControlNumber n : {264, 265, 266})
+        EXPECT_EQ(Control(n), nullptr) << n;
+}
+
+// The step readout: the value of the followed step curve from the model and the time.
+TEST_F(ReadoutTest, StepReadoutAtThePointerAndTheMarker)
+{
+    OpenReadout(2, "st");
+    ReDispResposeWnd(); // the step graph's time scale, from now on
+    std::vector<DrawCall> texts = ReadoutTexts(Move(45));
+    ASSERT_EQ(texts.size(), 2U);
+    EXPECT_EQ(texts[0].text, " 2.000");
+    EXPECT_NEAR(texts[0].x, 461.8, 1e-9);
+    EXPECT_EQ(texts[1].text, " 0.00ms");
+    EXPECT_NEAR(texts[1].x, 398.0, 1e-9);
+
+    const int x = 100;
+    texts = ReadoutTexts(Move(45 + x));
+    ASSERT_EQ(texts.size(), 2U);
+    const float t = static_cast<float>(std::rint(FS * x / (690 * timeScale) * 460) / 460);
+    cofCal();
+    FilterCofCal();
+    CBStepSubstitution();
+    double expected = InverseLaplaceTransform(t);
+    FilterStepSubstitution();
+    expected += InverseLaplaceTransform(0.4262f * t);
+    EXPECT_NEAR(Number(texts[0]), expected, 0.0011);
+    EXPECT_NEAR(Number(texts[1]), CursorScale * x / 460, 0.006);
+
+    const std::vector<DrawCall> calls =
+        Recorded([] { EXPECT_EQ(Mouse(EventKind::MouseDown, 300, 200), noErr); });
+    const std::optional<DrawCall> marker = MarkerLine(calls);
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->x, 300.5);
+    ExpectPen(Frames(calls, 25.5).at(0), TotalPen);
+    // The box-only curve in green, from the legend.
+    const std::vector<DrawCall> box = Recorded([] { EXPECT_EQ(Hit(261), noErr); });
+    ExpectPen(Frames(box, 25.5).at(0), BoxPen);
+}
+
+// The window as a person sees it, with the legend and the readout open at a marker; every label
+// of the legend fits its control and every readout text its box.
+TEST_F(ReadoutTest, FrequencyGraphWithLegendAndReadout)
+{
+    const struct {
+        const char* kind;
+        int h;
+        const char* file;
+    } shots[] = {
+        {"amp", 300, "amp_legend_readout"}, {"nq", 0, "nq_legend_readout"}, {"st", 250, "st_legend_readout"}};
+    for (const auto& shot : shots) {
+        SCOPED_TRACE(shot.kind);
+        OpenReadout(3, shot.kind);
+        std::vector<DrawCall> calls;
+        if (shot.h > 0) {
+            Move(shot.h);
+            calls = Recorded([&] { EXPECT_EQ(Mouse(EventKind::MouseDown, shot.h, 200), noErr); });
+            calls = Recorded([] { ReDispResposeWnd(); });
+        }
+        QCoreApplication::processEvents();
+        for (const ControlNumber n : {71, 72, 73}) {
+            auto* label = qobject_cast<QLabel*>(Control(n));
+            ASSERT_NE(label, nullptr) << n;
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()),
+                      label->contentsRect().width())
+                << label->text().toStdString();
+        }
+        // The last readout drawn, from its two boxes on; the step graph draws one at x 0 first.
+        std::vector<DrawCall> readout;
+        std::size_t from = calls.size();
+        for (int boxes = 0; from > 0 && boxes < 2;)
+            boxes += calls[--from].kind == DrawCall::Kind::Rect && calls[from].y == 25.5;
+        for (std::size_t i = from; i < calls.size(); ++i)
+            if (calls[i].y >= 23 && calls[i].y1 <= 45 && calls[i].x >= 375)
+                readout.push_back(calls[i]);
+        orvanta::test::ExpectTextsClear(readout, QSize(540, 405));
+
+        const QString dir = QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/graphs");
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QImage picture = platform::test::content(ResponseWindow)->grab().toImage().copy(0, 0, 540, 405);
+        EXPECT_TRUE(picture.save(dir + "/" + shot.file + ".png"));
+        platform::test::reset();
+    }
+}
+
+} // namespace
