@@ -11,6 +11,7 @@
 #include "model/SystemType.h"
 #include "platform/Application.h"
 #include "platform/Drawing.h"
+#include "platform/Events.h"
 #include "platform/TestSeams.h"
 #include "platform/WindowNumbers.h"
 #include "platform/Windows.h"
@@ -81,6 +82,27 @@ inline void StartProgram(int system)
 inline OSStatus Hit(ControlNumber n)
 {
     return platform::test::sendControlEvent(ResponseWindow, n, driver::ControlHit(ResponseWindow, n));
+}
+
+// A key and a pointer event in the response window, through the same filters as real events.
+inline OSStatus Key(std::uint32_t kind, std::uint8_t charCode, std::uint32_t modifiers = 0)
+{
+    return platform::test::sendWindowEvent(ResponseWindow,
+                                           platform::test::keyEvent(kind, charCode, modifiers));
+}
+
+inline OSStatus Mouse(std::uint32_t kind, int h, int v)
+{
+    return platform::test::sendWindowEvent(
+        ResponseWindow,
+        platform::test::mouseEvent(ResponseWindow, kind, Point{std::int16_t(v), std::int16_t(h)}));
+}
+
+// The readout opened as a person opens it, with Option-D.
+inline void OpenReadout()
+{
+    Key(EventKind::RawKeyDown, CharCode::OptionD, Modifier::Option);
+    QCoreApplication::processEvents();
 }
 
 // Counts the paint events of the response window's content, so that a benchmark can show that

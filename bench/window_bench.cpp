@@ -1,7 +1,9 @@
 // What a person waits for in the response window, end to end on the real window: a "Calc." from
-// the reading of the fields to the repainted window, for each system type, and a switch to each
-// response kind and view from the Response menu. "x_baseline" is the ratio to painting the same
-// segments and texts with one painter; "paints" counts the content's paint events per run.
+// the reading of the fields to the repainted window, for each system type; a switch to each
+// response kind and view from the Response menu, also with the readout open; the readout
+// following a pointer move; a step of the Nyquist slider and of its arrow. "x_baseline" is the
+// ratio to painting the same segments and texts with one painter; "paints" counts the content's
+// paint events per run.
 
 #include "bench/WindowSupport.h"
 
@@ -9,6 +11,8 @@
 #include "platform/Events.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QSlider>
 
 #include <string>
 
@@ -46,6 +50,56 @@ void BM_GraphSwitch(benchmark::State& state, const Item& item)
     bench::RunWithRepaint(state, [&item] { platform::test::chooseMenuItem(kResponseMenu, item.item); });
 }
 
+// The same switch with the readout open, which the graphs of frequency and time draw with the
+// legends.
+void BM_GraphSwitchWithReadout(benchmark::State& state, const Item& item)
+{
+    bench::StartProgram(3);
+    bench::OpenReadout();
+    bench::RunWithRepaint(state, [&item] { platform::test::chooseMenuItem(kResponseMenu, item.item); });
+}
+
+// The pointer moving across the plot with the readout open: each move reads a new frequency.
+void BM_Readout(benchmark::State& state, const Item& item)
+{
+    bench::StartProgram(3);
+    platform::test::chooseMenuItem(kResponseMenu, item.item);
+    bench::OpenReadout();
+    int h = 100;
+    bench::RunWithRepaint(state, [&h] {
+        h = h == 100 ? 400 : 100;
+        bench::Mouse(EventKind::MouseMoved, h, 200);
+    });
+}
+
+// The Nyquist readout: the slider dragged one step, and one step of its arrow.
+void BM_SliderDrag(benchmark::State& state)
+{
+    bench::StartProgram(3);
+    platform::test::chooseMenuItem(kResponseMenu, 7);
+    bench::OpenReadout();
+    auto* slider = qobject_cast<QSlider*>(platform::test::control(ResponseWindow, 264));
+    if (!slider) {
+        state.SkipWithError("no Nyquist slider");
+        return;
+    }
+    slider->setSliderDown(true);
+    bench::RunWithRepaint(state, [slider] { slider->setSliderPosition(slider->value() == 200 ? 201 : 200); });
+    slider->setSliderDown(false);
+}
+
+void BM_SliderArrow(benchmark::State& state)
+{
+    bench::StartProgram(3);
+    platform::test::chooseMenuItem(kResponseMenu, 7);
+    bench::OpenReadout();
+    bool up = true;
+    bench::RunWithRepaint(state, [&up] {
+        bench::Hit(up ? 265 : 266);
+        up = !up;
+    });
+}
+
 const bool kRegistered = [] {
     for (const System& system : kSystems)
         benchmark::RegisterBenchmark((std::string("Calc/") + system.name).c_str(), [&system](
@@ -56,6 +110,20 @@ const bool kRegistered = [] {
         benchmark::RegisterBenchmark((std::string("GraphSwitch/") + item.name).c_str(),
                                      [&item](benchmark::State& s) { BM_GraphSwitch(s, item); })
             ->Unit(benchmark::kMicrosecond);
+    // The graphs with a readout: of frequency, of time and the Nyquist view.
+    for (const Item& item : kItems) {
+        if (item.item > 9)
+            continue;
+        benchmark::RegisterBenchmark((std::string("GraphSwitch/") + item.name + "/readout").c_str(),
+                                     [&item](benchmark::State& s) { BM_GraphSwitchWithReadout(s, item); })
+            ->Unit(benchmark::kMicrosecond);
+        if (std::string(item.name) != "nq")
+            benchmark::RegisterBenchmark((std::string("Readout/") + item.name).c_str(),
+                                         [&item](benchmark::State& s) { BM_Readout(s, item); })
+                ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("Slider/nyquist_drag", BM_SliderDrag)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Slider/nyquist_arrow", BM_SliderArrow)->Unit(benchmark::kMicrosecond);
     return true;
 }();
 
