@@ -41,6 +41,15 @@ inline void StartPlatform()
     InitPlatformLayer(argc, argv);
 }
 
+// What one turn of the event loop does after a handler: the posted events (the repaint among
+// them) and the deletion of what was deleted later, which processEvents alone leaves for a loop
+// that runs exec.
+inline void FinishEventLoopTurn()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The preferences go to a folder of the benchmark's own, removed at exit; without one the
 // benchmark does not run, so that it never touches the user's configuration.
 class PrivateConfig {
@@ -74,7 +83,7 @@ inline void StartProgram(int system)
     driver::Start(exited, [](const PromptRequest&) { return 1; });
     SysSelBtnNum = system;
     platform::test::firePendingTimers();
-    QCoreApplication::processEvents();
+    FinishEventLoopTurn();
     SetOutputWindow(ResponseWindow);
 }
 
@@ -102,7 +111,7 @@ inline OSStatus Mouse(std::uint32_t kind, int h, int v)
 inline void OpenReadout()
 {
     Key(EventKind::RawKeyDown, CharCode::OptionD, Modifier::Option);
-    QCoreApplication::processEvents();
+    FinishEventLoopTurn();
 }
 
 // Counts the paint events of the response window's content, so that a benchmark can show that
@@ -133,7 +142,7 @@ template <class Action> void RunWithRepaint(benchmark::State& state, Action acti
     DrawingRecorder::start();
     action();
     DrawingRecorder::stop();
-    QCoreApplication::processEvents();
+    FinishEventLoopTurn();
     const PaintBaseline baseline(DrawingRecorder::calls());
     state.counters["calls"] = static_cast<double>(DrawingRecorder::calls().size());
     DrawingRecorder::clear();
@@ -141,7 +150,7 @@ template <class Action> void RunWithRepaint(benchmark::State& state, Action acti
     PaintCounter counter;
     const auto run = [&] {
         action();
-        QCoreApplication::processEvents();
+        FinishEventLoopTurn();
     };
     // An action that paints nothing (a view not drawn yet) has no baseline.
     if (baseline.segments() + baseline.texts() == 0) {

@@ -70,15 +70,13 @@ void BM_Read(benchmark::State& state)
 }
 BENCHMARK(BM_Read)->Name("DesignFile/read")->Unit(benchmark::kMicrosecond);
 
-// The old response window goes when its deletion is processed, as the event loop would.
 void BM_Open(benchmark::State& state)
 {
     SavedDesign design;
     g_FsRef = design.path;
     for (auto _ : state) {
         OpenDocmFile();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bench::FinishEventLoopTurn();
     }
 }
 BENCHMARK(BM_Open)->Name("DesignFile/open")->Unit(benchmark::kMicrosecond);
