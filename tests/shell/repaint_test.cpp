@@ -19,7 +19,7 @@ using orvanta::test::ResponseWindowTest;
 
 // The window repaints only what a redraw changed. What it shows after each step, as the screen
 // holds it, must be what a repaint of the whole window shows: nothing of an earlier graph, field
-// text or tab may be left standing.
+// text, tab or readout control may be left standing.
 TEST_F(ResponseWindowTest, WhatTheWindowShowsIsAWholeRepaintAfterEveryStep)
 {
     OpenDesign(3);
@@ -44,6 +44,11 @@ TEST_F(ResponseWindowTest, WhatTheWindowShowsIsAWholeRepaintAfterEveryStep)
          }},
         {"filter tab", [] { Key(EventKind::RawKeyDown, CharCode::Space); }},
         {"group delay", choose(6)},
+        {"readout open", [] { Key(EventKind::RawKeyDown, CharCode::OptionD, Modifier::Option); }},
+        {"nyquist with its slider", choose(7)},
+        {"nyquist again", choose(7)},
+        {"slider arrow", [] { Hit(265); }},
+        {"amplitude with the readout", choose(1)},
     };
     for (const auto& [name, step] : steps) {
         step();
