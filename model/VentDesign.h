@@ -136,8 +136,8 @@ inline double SV10 = 0;
 inline double LV10 = 0;
 
 // Outcome of the sheet's last tuning search. DuctLVRaised is 1 when a duct length search
-// ended below LVD, the length was raised to LVD and the ducts tune below the window there:
-// the sheet refuses the diameter that led to it. VentSearchFailed is 1 when a search found no
+// ended below LVD (the ducts tune at a shorter length) and the length was raised to LVD: the
+// sheet refuses the diameter that led to it. VentSearchFailed is 1 when a search found no
 // tuning because a size or the tuning was not a number, or no positive area tunes the box;
 // the sizes then keep the search's last valid trial.
 inline std::uint8_t DuctLVRaised = 0;

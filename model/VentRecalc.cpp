@@ -105,8 +105,9 @@ double PortAreaSearch(double S0, double L, double n)
 }
 
 // Length of n ducts of total area S that tunes VB10 to FB10, from the stored length L0, at
-// least LVD. A search that would end below LVD stops there: the length is LVD either way, and
-// DuctLVRaised tells whether the ducts then tune below the window.
+// least LVD. A search that would end below LVD stops there and the length is raised to LVD;
+// DuctLVRaised tells that the ducts tune at a length shorter than LVD: the search tuned them
+// there, or they still tune below the window at LVD.
 double DuctLengthSearch(double L0, double S, double n)
 {
     const double a = S / 10000 / n;
@@ -117,7 +118,7 @@ double DuctLengthSearch(double L0, double S, double n)
     if (r.end == SearchEnd::Floor || r.x < LVD) {
         const double fb = tuning(LVD);
         VentSearchFailed = std::isnan(fb);
-        DuctLVRaised = !(FB10 - kWindow < fb);
+        DuctLVRaised = r.end == SearchEnd::Tuned || !(FB10 - kWindow < fb);
         return LVD;
     }
     return r.x;

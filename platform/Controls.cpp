@@ -499,9 +499,8 @@ void markShownDefaultButtons(WindowRecord& window)
     }
 }
 
-void applyTitle(ControlRecord& record)
+void applyTitleText(ControlRecord& record, const QString& text)
 {
-    const QString text = toQString(record.title);
     QWidget* widget = record.widget;
     if (record.kind == ControlKind::StaticText)
         static_cast<QLabel*>(widget)->setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
@@ -511,6 +510,11 @@ void applyTitle(ControlRecord& record)
         group->setTitle(withoutMnemonics(text));
     else if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !isTriangle(record.kind))
         button->setText(withoutMnemonics(text));
+}
+
+void applyTitle(ControlRecord& record)
+{
+    applyTitleText(record, toQString(record.title));
 }
 
 Qt::Alignment horizontalAlignment(const ControlFontStyle& style)
@@ -814,6 +818,14 @@ void SetButtonTextString(ControlNumber n, const PString& text)
     if (ControlRecord* record = platform::currentControl(n)) {
         record->title = text;
         platform::applyTitle(*record);
+    }
+}
+
+void SetControlTitleWithCFString(ControlNumber n, const CFString& title)
+{
+    if (ControlRecord* record = platform::currentControl(n)) {
+        record->title = CFtoP(title);
+        platform::applyTitleText(*record, QString::fromStdString(title.utf8()));
     }
 }
 

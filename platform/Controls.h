@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CFStrings.h"
 #include "platform/Handles.h"
 #include "platform/PString.h"
 #include "platform/PlatformTypes.h"
@@ -104,6 +105,8 @@ ControlRef FindControlByNumber(ControlNumber n);
 void RemoveControl(ControlNumber n);
 
 void SetButtonTextString(ControlNumber n, const PString& text);
+// A title with characters that Mac Roman lacks ("cm²"); read back, such a title is empty.
+void SetControlTitleWithCFString(ControlNumber n, const CFString& title);
 // Cut to 255 bytes.
 PString ButtonTextString(ControlNumber n);
 

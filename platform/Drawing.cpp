@@ -487,6 +487,18 @@ void paintDrawCall(const DrawCall& call)
     });
 }
 
+double drawingTextWidth(const std::string& text, const std::string& fontName, double fontSize)
+{
+    const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return QFontMetricsF(fontFor(fontName, fontSize, &device)).horizontalAdvance(toQString(PString(text)));
+}
+
+double drawingLineHeight(const std::string& fontName, double fontSize)
+{
+    const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return QFontMetricsF(fontFor(fontName, fontSize, &device)).lineSpacing();
+}
+
 void eraseBackingRect(int window, const DrawRect& rect)
 {
     withWindowPainter(state(), window, [&](QPainter& painter, PainterSettings& settings) {
@@ -505,6 +517,14 @@ QImage& backingImage(int window)
     if (it == images.end())
         it = images.emplace(window, whiteImage(kDefaultBackingSize, 1)).first;
     return it->second;
+}
+
+void discardBackingImage(int window)
+{
+    State& s = state();
+    if (s.scopePainter && s.scopeWindow == window)
+        return;
+    s.images.erase(window);
 }
 
 void resizeBackingImage(int window, QSize size, qreal devicePixelRatio)

@@ -58,6 +58,11 @@ struct DrawCall {
 // so calls may share one painter.
 void paintDrawCall(const DrawCall& call);
 
+// Metrics of a drawing font on a window, in user units: the advance of a Mac Roman text and the
+// distance from one baseline to the next.
+double drawingTextWidth(const std::string& text, const std::string& fontName, double fontSize);
+double drawingLineHeight(const std::string& fontName, double fontSize);
+
 // Fills a rectangle of a window's backing image with the window's background, white.
 void eraseBackingRect(int window, const DrawRect& rect);
 

@@ -16,6 +16,9 @@ namespace orvanta {
 // Made at the response window's size, 540 x 690, on first use.
 QImage& backingImage(int window);
 
+// A new window starts from a white image, not from what an earlier window of its number showed.
+void discardBackingImage(int window);
+
 // Gives the backing image a new logical size at the device pixel ratio; what lies inside both
 // sizes is kept, the rest is white.
 void resizeBackingImage(int window, QSize size, qreal devicePixelRatio = 1);

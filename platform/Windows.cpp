@@ -143,6 +143,7 @@ void createWindow(WindowNumber n, const WindowSettings& settings, bool show)
 {
     WindowRegistry& registry = WindowRegistry::instance();
     unregisterWindow(n);
+    discardBackingImage(n);
 
     auto record = std::make_unique<WindowRecord>();
     record->number = n;

@@ -7,6 +7,7 @@
 #include "platform/Events.h"
 #include "platform/Menus.h"
 #include "shell/AppLinkState.h"
+#include "shell/InterfaceState.h"
 #include "shell/PopMenu.h"
 
 #include <initializer_list>
@@ -244,6 +245,22 @@ int MenuSysSelWnd()
     SetMenuItem(kFileMenu, 0, 1);
     SetMenuItem(kHelpMenu, 0, 1);
     return 0;
+}
+
+int MenuOfWorkingWindow()
+{
+    switch (OpenWndNum) {
+    case 0:
+        return MenuAfterCloseWnd();
+    case DefaultParametersWindow:
+        return InitMenu11();
+    case SystemSelectWindow:
+        return MenuSysSelWnd();
+    case ResponseWindow:
+        return MenuResponseWnd();
+    default:
+        return 0;
+    }
 }
 
 int MenuDisable()

@@ -21,6 +21,10 @@ int MenuResponseWnd();
 int MenuAfterCloseWnd();
 int MenuSysSelWnd();
 
+// The bar of the working main window (OpenWndNum): none, Default Parameters, System Select or the
+// design window; after a window that MenuDisable greyed the bar for.
+int MenuOfWorkingWindow();
+
 // Greys everything but Edit while a modal window or sheet is up; the next builder restores it.
 // The View menu's check marks are SetItemMarkOnViewMenu (graphs/ResponsePlot.h).
 int MenuDisable();

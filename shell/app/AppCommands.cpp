@@ -1,5 +1,9 @@
 #include "shell/app/AppCommands.h"
 
+#include "dialogs/InitialSetup.h"
+#include "dialogs/PreferencesWnd.h"
+#include "dialogs/SpeakerConnection.h"
+#include "dialogs/VentDesign.h"
 #include "documents/OpenSave.h"
 #include "documents/SavePrompts.h"
 #include "graphs/ResponsePlot.h"
@@ -67,14 +71,6 @@ OSStatus FileCommand(int item)
     return noErr;
 }
 
-OSStatus MiscCommand(int item)
-{
-    if (item != 1)
-        return eventNotHandledErr;
-    SaveChangesFirst(SaveContext::SystemSelect);
-    return noErr;
-}
-
 OSStatus ResponseCommand(int item)
 {
     const char* kind = ResponseKindOfItem(item);
@@ -117,6 +113,38 @@ OSStatus ViewCommand(int item)
     return noErr;
 }
 
+OSStatus ApplicationCommand(int item)
+{
+    if (item != 4)
+        return eventNotHandledErr;
+    MenuDisable();
+    PreferenceWnd();
+    return noErr;
+}
+
+OSStatus MiscCommand(int item)
+{
+    switch (item) {
+    case 1:
+        SaveChangesFirst(SaveContext::SystemSelect);
+        break;
+    case 3:
+        SaveChangesFirst(SaveContext::SpeakerSelect);
+        break;
+    case 5:
+        MenuDisable();
+        InitialSetupWnd();
+        break;
+    case 6:
+        MenuDisable();
+        SpConSelectWnd();
+        break;
+    default:
+        return eventNotHandledErr;
+    }
+    return noErr;
+}
+
 } // namespace
 
 OSStatus DoMenuCommand(const HICommand& command)
@@ -126,6 +154,8 @@ OSStatus DoMenuCommand(const HICommand& command)
         return noErr;
     }
     switch (command.menuID) {
+    case kApplicationMenuCommandID:
+        return ApplicationCommand(command.menuItem);
     case kFileMenu:
         return FileCommand(command.menuItem);
     case kMiscMenu:
@@ -136,9 +166,11 @@ OSStatus DoMenuCommand(const HICommand& command)
         return ResponseCommand(command.menuItem);
     case kViewMenu:
         return ViewCommand(command.menuItem);
+    case kVentMenu:
+        return command.menuItem == 1 ? VentDesignMenuSelect() : eventNotHandledErr;
     default:
-        // The application menu's windows, the Vent and Help commands and the rest of the File
-        // and Misc. menus open windows and links that do not exist yet.
+        // The application menu's About and update check and the Help commands open windows and
+        // links that do not exist yet.
         return eventNotHandledErr;
     }
 }

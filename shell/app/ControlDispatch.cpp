@@ -1,6 +1,13 @@
 #include "shell/app/ControlDispatch.h"
 
+#include "dialogs/DefaultParameters.h"
+#include "dialogs/InitialSetup.h"
+#include "dialogs/PreferencesWnd.h"
+#include "dialogs/SpeakerConnection.h"
+#include "dialogs/SystemSelect.h"
+#include "dialogs/VentDesign.h"
 #include "documents/SavePrompts.h"
+#include "documents/link/MessageSending.h"
 #include "graphs/NyquistReadout.h"
 #include "graphs/PointerReadout.h"
 #include "graphs/ResponsePlot.h"
@@ -9,15 +16,20 @@
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
 #include "model/SharedDefaults.h"
+#include "model/SpeakerConnection.h"
 #include "model/SystemType.h"
+#include "platform/Application.h"
 #include "platform/Bundle.h"
 #include "platform/Controls.h"
 #include "platform/Menus.h"
 #include "platform/WindowUtilities.h"
+#include "platform/Windows.h"
 #include "shell/AppLinkState.h"
 #include "shell/CalcEntry.h"
+#include "shell/InitMenu.h"
 #include "shell/InterfaceState.h"
 #include "shell/PopMenu.h"
+#include "shell/Prefs.h"
 #include "shell/ResponseFields.h"
 #include "shell/ResponseWnd.h"
 
@@ -88,11 +100,80 @@ void LegendPictureClicked(ControlNumber n)
         DrawPointerContorol();
 }
 
-OSStatus RouteHit(ControlNumber n)
+// The check boxes of the Preferences window take effect at once.
+std::int32_t* PreferenceOfCheckBox(ControlNumber n)
 {
     switch (n) {
+    case 502:
+        return &BoundsCheck;
+    case 503:
+        return &SoundCheck;
+    case 504:
+        return &SystemCheck;
+    case 505:
+        return &InitSetupCheck;
+    case 506:
+        return &PrintParamCheck;
+    case 507:
+        return &PrintDateCheck;
+    case 508:
+        return &UpdateForCheck;
+    case 509:
+        return &SnapRegionCheck;
+    case 510:
+        return &InputPowerCheck;
+    default:
+        return nullptr;
+    }
+}
+
+OSStatus RouteHit(ControlNumber n)
+{
+    if (std::int32_t* preference = PreferenceOfCheckBox(n)) {
+        *preference = Value(n);
+        return noErr;
+    }
+    switch (n) {
+    case 100:
+        DefaultParamWndOKReturn();
+        break;
+    case 101:
+        ExitProcess(0);
+        break;
+    case 102:
+        InitialSetupSelect();
+        break;
+    case 103:
+        CloseSystemSelectWnd();
+        break;
+    case 104:
+        ChangeToSpeakerSelect();
+        break;
+    case 109:
+        SpConSelectDoDialg();
+        break;
+    case 110:
+        SpConNum = SpConNumBak;
+        SpConSelectDoDialg();
+        break;
+    case 105:
+        InitSetupOk();
+        break;
+    case 106:
+        InitSetupCancel();
+        break;
+    case 107:
+    case 108:
+        edtFldID = n;
+        break;
     case 201:
         SaveChangesFirst(SaveContext::SystemSelect);
+        break;
+    case 202:
+        SaveChangesFirst(SaveContext::SpeakerSelect);
+        break;
+    case 518:
+        PreferenceWndOKReturn();
         break;
     case 203:
         TabClicked();
@@ -146,6 +227,34 @@ OSStatus RouteHit(ControlNumber n)
     case 266:
         NyquistArrowClicked(-1);
         break;
+    case 300:
+        VentTypeTabChanged();
+        break;
+    case 305:
+    case 307:
+        VentRadioChanged(n == 305 ? 1 : 2);
+        break;
+    case 313:
+    case 314:
+        VentNumChanged(n == 313 ? 1 : 2);
+        break;
+    case 320:
+    case 321:
+        VentDesignCalcOKReturn(n == 320 ? 1 : 0);
+        break;
+    case 322:
+        VentDesignCancel();
+        break;
+    case 323:
+        InitSetupOkReturnAndInitializeCalc();
+        break;
+    case 324:
+    case 325:
+        InitialSetupWndForVentDesign();
+        break;
+    case 349:
+    case 350:
+        break;
     case 403:
         NavAskSaveDontWndHandler(NavAskSDFlag == 0 ? 1 : 3);
         break;
@@ -185,7 +294,8 @@ OSStatus RouteEntered(ControlNumber n)
             SetThemeCursor(ThemeCursor::PointingHand);
         return noErr;
     }
-    if (!IsEditableField(n))
+    const bool dialogField = n == 107 || n == 108 || n == 349 || n == 350;
+    if (!dialogField && !IsEditableField(n))
         return eventNotHandledErr;
     KeyScript(-17);
     SetThemeCursor(ThemeCursor::IBeam);

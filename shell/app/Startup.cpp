@@ -1,5 +1,6 @@
 #include "shell/app/Startup.h"
 
+#include "dialogs/DefaultParameters.h"
 #include "documents/OpenSave.h"
 #include "graphs/DrawingState.h"
 #include "graphs/ResponsePlot.h"
@@ -67,17 +68,6 @@ void SetDocumentStartValues()
     NavAskSDFlag = 0;
 }
 
-// What the System Select window's "Select" does for a new design once the Initial Setup took
-// its defaults: the input power, then the optimum design shown in the response window.
-void OpenFirstDesign()
-{
-    PIN = InputPowerCheck == 1 ? PEMX : InputPower;
-    DocFileNameCF = "Response";
-    ResponseWndDisp();
-    MenuResponseWnd();
-    ReDispResposeWnd();
-}
-
 } // namespace
 
 void StartUp(int& argc, char** argv)
@@ -120,7 +110,8 @@ void CarbonTimerActionSelfOpen(TimerRef, std::int32_t)
     OriginalBoxParametersPass();
     InitItemBoxParameters();
     InitMenu11();
-    OpenFirstDesign();
+    DefaultParamWnd();
+    OpenWndNum = DefaultParametersWindow;
     AppClickOpnFlag = 1;
 }
 

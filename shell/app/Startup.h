@@ -16,8 +16,8 @@ void StartUp(int& argc, char** argv);
 TimerRef InstallCarbonTimerSelfOpen(double delay, double interval);
 TimerRef InstallCarbonTimerShowResponse(double delay, double interval);
 
-// 1.2 s after start-up, when no message and no document came first: a design of the working
-// driver set in the response window.
+// 1.2 s after start-up, when no message and no document came first: the Default Parameters
+// window with the base driver set, from which a new design starts.
 void CarbonTimerActionSelfOpen(TimerRef timer, std::int32_t userData);
 // After a drag of the response window: redraw it, except the system profile.
 void CarbonTimerActionShowResponse(TimerRef timer, std::int32_t userData);

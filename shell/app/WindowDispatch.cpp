@@ -1,5 +1,11 @@
 #include "shell/app/WindowDispatch.h"
 
+#include "dialogs/DefaultParameters.h"
+#include "dialogs/InitialSetup.h"
+#include "dialogs/PreferencesWnd.h"
+#include "dialogs/SpeakerConnection.h"
+#include "dialogs/SystemSelect.h"
+#include "dialogs/VentDesign.h"
 #include "documents/SavePrompts.h"
 #include "graphs/PointerReadout.h"
 #include "graphs/ResponsePlot.h"
@@ -7,6 +13,8 @@
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
 #include "model/SharedDefaults.h"
+#include "model/SpeakerConnection.h"
+#include "model/SystemType.h"
 #include "platform/Bundle.h"
 #include "platform/Controls.h"
 #include "platform/WindowUtilities.h"
@@ -220,6 +228,180 @@ OSStatus ResponseWindowRoute(const EventRecord& event)
     return eventNotHandledErr;
 }
 
+bool IsReturnOrEnter(const EventRecord& event)
+{
+    return event.kind == EventKind::RawKeyDown &&
+           (event.charCode == CharCode::Return || event.charCode == CharCode::Enter);
+}
+
+// One step through the picks 1 to last, wrapping at both ends.
+void Step(std::int32_t& pick, int step, int last)
+{
+    pick += step;
+    if (pick < 1)
+        pick = last;
+    else if (pick > last)
+        pick = 1;
+}
+
+// The left and right arrows step, up and down do nothing; 0 for any other key.
+int ArrowStep(std::uint8_t c)
+{
+    switch (c) {
+    case CharCode::LeftArrow:
+        return -1;
+    case CharCode::RightArrow:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+bool IsArrow(std::uint8_t c)
+{
+    return c >= CharCode::LeftArrow && c <= CharCode::DownArrow;
+}
+
+// A mouse-down in a pick panel's band: its position and whether it was the second click.
+bool PanelClick(const EventRecord& event, WindowNumber window, int bottom)
+{
+    const Point p = GlobalToLocal(window, event.mouse);
+    mouseH = p.h;
+    mouseV = p.v;
+    if (event.kind != EventKind::MouseDown || p.v < 35 || p.v > bottom ||
+        (event.clickCount != 1 && event.clickCount != 2))
+        return false;
+    DoubleClick = event.clickCount == 2 ? 1 : 0;
+    return true;
+}
+
+OSStatus SystemSelectKey(const EventRecord& event)
+{
+    if (IsReturnOrEnter(event)) {
+        InitialSetupSelect();
+        return noErr;
+    }
+    if (event.kind != EventKind::RawKeyDown)
+        return eventNotHandledErr;
+    if (event.charCode == CharCode::Escape) {
+        CloseSystemSelectWnd();
+        return noErr;
+    }
+    if (!IsArrow(event.charCode))
+        return eventNotHandledErr;
+    if (const int step = ArrowStep(event.charCode)) {
+        Step(SysSelBtnNum, step, 3);
+        SystemSelectDoEvent();
+        PreSysSelBtnNum = SysSelBtnNum;
+    }
+    return noErr;
+}
+
+OSStatus SystemSelectRoute(const EventRecord& event)
+{
+    if (event.eventClass == EventClass::Window) {
+        switch (event.kind) {
+        case EventKind::WindowActivated:
+            return noErr;
+        case EventKind::WindowClose:
+            CloseSystemSelectWnd();
+            return noErr;
+        case EventKind::WindowDragCompleted:
+            SysSelWndBounds = GetWindowBounds(FindWindowByNumber(SystemSelectWindow), WindowRegion::Content);
+            return noErr;
+        default:
+            return eventNotHandledErr;
+        }
+    }
+    if (event.eventClass == EventClass::Mouse) {
+        // The window's own handling goes on: the click also reaches the controls.
+        if (PanelClick(event, SystemSelectWindow, 189))
+            DoEventSystemSelect();
+        return eventNotHandledErr;
+    }
+    if (event.eventClass == EventClass::Keyboard)
+        return SystemSelectKey(event);
+    return eventNotHandledErr;
+}
+
+void SpeakerConnectionCancelled()
+{
+    SpConNum = SpConNumBak;
+    SpConSelectDoDialg();
+}
+
+OSStatus SpeakerConnectionKey(const EventRecord& event)
+{
+    if (IsReturnOrEnter(event)) {
+        SpConSelectDoDialg();
+        return noErr;
+    }
+    if (event.kind != EventKind::RawKeyDown)
+        return eventNotHandledErr;
+    if (event.charCode == CharCode::Escape) {
+        SpeakerConnectionCancelled();
+        return noErr;
+    }
+    if (!IsArrow(event.charCode))
+        return eventNotHandledErr;
+    if (const int step = ArrowStep(event.charCode)) {
+        Step(SpConNum, step, 5);
+        SpConSelectByCursorKey();
+    }
+    return noErr;
+}
+
+OSStatus SpeakerConnectionRoute(const EventRecord& event)
+{
+    if (event.eventClass == EventClass::Window) {
+        switch (event.kind) {
+        case EventKind::WindowActivated:
+            return noErr;
+        case EventKind::WindowShown:
+            if (InterceptEvHnd == 1) {
+                OpenWindow(SpeakerConnectionSheet);
+                SpConSelBottan();
+                GetPictSpConSel();
+                PreSpCon = SpConNum;
+            }
+            return noErr;
+        default:
+            return eventNotHandledErr;
+        }
+    }
+    if (event.eventClass == EventClass::Mouse) {
+        OpenWindow(SpeakerConnectionSheet);
+        if (!PanelClick(event, SpeakerConnectionSheet, 365))
+            return eventNotHandledErr;
+        DoEventSpConSelect();
+        return noErr;
+    }
+    if (event.eventClass == EventClass::Keyboard)
+        return SpeakerConnectionKey(event);
+    return eventNotHandledErr;
+}
+
+OSStatus DefaultParametersRoute(const EventRecord& event)
+{
+    if (event.eventClass != EventClass::Keyboard || !IsReturnOrEnter(event))
+        return eventNotHandledErr;
+    DefaultParamWndOKReturn();
+    return noErr;
+}
+
+OSStatus PreferencesRoute(const EventRecord& event)
+{
+    if (event.eventClass == EventClass::Window && event.kind == EventKind::WindowBoundsChanged) {
+        // The bounds of the window that moved, whichever window is current.
+        PrefeBounds = GetWindowBounds(FindWindowByNumber(PreferencesWindow), WindowRegion::Content);
+        return noErr;
+    }
+    if (event.eventClass != EventClass::Keyboard || !IsReturnOrEnter(event))
+        return eventNotHandledErr;
+    PreferenceWndOKReturn();
+    return noErr;
+}
+
 // Return or Enter saves, Command-D or Command-Delete does not.
 OSStatus SaveChangesSheetKey(const EventRecord& event)
 {
@@ -241,11 +423,27 @@ OSStatus SaveChangesSheetKey(const EventRecord& event)
 
 OSStatus RouteWindowEvent(const EventRecord& event, WindowNumber window)
 {
-    if (window == ResponseWindow)
+    switch (window) {
+    case ResponseWindow:
         return ResponseWindowRoute(event);
-    if (window == SaveChangesSheet)
+    case SystemSelectWindow:
+        return SystemSelectRoute(event);
+    case SpeakerConnectionSheet:
+        return SpeakerConnectionRoute(event);
+    case DefaultParametersWindow:
+        return DefaultParametersRoute(event);
+    case PreferencesWindow:
+        return PreferencesRoute(event);
+    case InitialSetupSheet:
+    case VentInitialSetupSheet:
+        return InitialSetupWindowEvent(event);
+    case VentDesignSheet:
+        return VentDesignWindowEvent(event);
+    case SaveChangesSheet:
         return SaveChangesSheetKey(event);
-    return eventNotHandledErr;
+    default:
+        return eventNotHandledErr;
+    }
 }
 
 } // namespace orvanta

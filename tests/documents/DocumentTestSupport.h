@@ -87,11 +87,14 @@ class DocumentTest : public ShellTest {
             [this](const NavDialogCreationOptions& options) { return fileAnswer(options); });
     }
 
-    // The response window with the first design of the test driver, for the system type given.
+    // The response window with the first design of the test driver, for the system type given,
+    // reached the way a new design goes from the Default Parameters window.
     void StartDesign(int system)
     {
         Start();
         SysSelBtnNum = system;
+        Settle();
+        ASSERT_TRUE(WalkNewDesign());
         Settle();
         ASSERT_TRUE(FindWindowByNumber(ResponseWindow));
     }

@@ -208,7 +208,9 @@ TEST_F(OpenSaveTest, ALaunchWithARefusedDocumentStartsAsUsual)
     Start({Path("broken.orvnx")});
     Settle();
     EXPECT_EQ(FileErrorAlerts(), 1);
-    ASSERT_TRUE(FindWindowByNumber(ResponseWindow));
+    // As usual: the Default Parameters window, and from it a new design.
+    ASSERT_TRUE(FindWindowByNumber(DefaultParametersWindow));
+    ASSERT_TRUE(WalkNewDesign());
     EXPECT_EQ(Title(), "Response");
     EXPECT_EQ(SaveAsFlag, 0);
 }

@@ -7,6 +7,8 @@
 #include "model/VentParaChangeAndCal.h"
 #include "model/VentRecalc.h"
 
+#include "tests/model/VentRelations.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,47 +18,15 @@
 namespace orvanta {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The vent relations, written out here independently of the code under test.
-double RelationAFactor()
-{
-    return 345.0 * 345.0 / (16 * kPi) / (FB10 * FB10 * VB10);
-}
-
-double RelationADiameter(double L, double k)
-{
-    const double b = RelationAFactor();
-    return (k + std::sqrt(k * k + 4 * b * L)) / (2 * b);
-}
-
-// Tuning of N vents of total area S (cm^2) and length L (mm); k = 0.958 ported, 0.826 ducted.
-double Tuning(double S, int N, double L, double k)
-{
-    const double a = S / 10000 / N;
-    return 54.908 * std::sqrt(a * N / ((VB10 / 1000) * (L / 1000 + k * std::sqrt(a))));
-}
-
-// Relation B solved for the length: the duct length that tunes to FB10 exactly.
-double ExactDuctLength(double S, int N)
-{
-    const double a = S / 10000 / N;
-    return 1000 * (54.908 * 54.908 * a * N / ((VB10 / 1000) * FB10 * FB10) - 0.826 * std::sqrt(a));
-}
-
-double CircleArea(double D)
-{
-    return kPi * (D / 2) * (D / 2) / 100;
-}
-
-// Strictly inside FB10 +- 0.0025 Hz, as the searches stop.
-::testing::AssertionResult Tuned(double fb)
-{
-    if (FB10 - 0.0025 < fb && fb < FB10 + 0.0025)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << fb << " Hz is outside " << FB10 << " +- 0.0025 Hz";
-}
+using vent_check::CircleArea;
+using vent_check::ExactDuctLength;
+using vent_check::kPi;
+using vent_check::RelationADiameter;
+using vent_check::RelationAFactor;
+using vent_check::Tuned;
+using vent_check::Tuning;
 
 class VentRecalcTest : public ::testing::Test {
   protected:
@@ -149,6 +119,29 @@ TEST_F(VentRecalcTest, DuctTooThinForTheMinimumLengthEndsAtTheMinimum)
     CircDuctedVentOptLV_Calc();
     EXPECT_EQ(CircDuctLV10, LVD);
     EXPECT_EQ(DuctLVRaised, 1);
+}
+
+// A typed duct under the minimum diameter by less than a hundredth of a millimetre tunes at a
+// length just short of LVD, although at LVD it still tunes inside the window: the search ended
+// below LVD, so the sheet must refuse it. The next hundredth up is long enough.
+TEST_F(VentRecalcTest, DuctJustUnderTheMinimumDiameterEndsBelowTheMinimumLength)
+{
+    const double Dmin = RelationADiameter(40, 0.732);
+    ASSERT_NEAR(Dmin, 73.96, 0.01);
+    CircVentRadio = 2;
+
+    CircDuctDV10 = std::floor(100 * Dmin) / 100;
+    CircDuctedVentOptLV_Calc();
+    EXPECT_EQ(DuctLVRaised, 1);
+    EXPECT_EQ(CircDuctLV10, LVD);
+    EXPECT_LT(ExactDuctLength(CircDuctSV10, 1), LVD);
+    EXPECT_TRUE(Tuned(Tuning(CircDuctSV10, 1, LVD, 0.826)));
+
+    CircDuctDV10 = std::ceil(100 * Dmin) / 100;
+    CircDuctedVentOptLV_Calc();
+    EXPECT_EQ(DuctLVRaised, 0);
+    EXPECT_GT(CircDuctLV10, LVD);
+    EXPECT_TRUE(Tuned(Tuning(CircDuctSV10, 1, CircDuctLV10, 0.826)));
 }
 
 // A 0.0001 cm^2 step moves this box's tuning by more than the window: the port search used to

@@ -109,11 +109,12 @@ void RandomStep()
 {
     const std::vector<WindowNumber> open = OpenWindows();
     const int action = Pick(10);
-    if (action == 0 || open.empty()) {
+    if (action == 0) {
         seam::firePendingTimers();
         return;
     }
-    if (action == 1) {
+    // With no window open (the System Select window cancelled), only the menus lead on.
+    if (action == 1 || open.empty()) {
         RandomMenu();
         return;
     }

@@ -10,6 +10,7 @@
 #include "platform/TestSeams.h"
 #include "platform/Windows.h"
 #include "shell/app/Startup.h"
+#include "tests/shell/NewDesignPath.h"
 #include "tests/shell/PrivateConfig.h"
 
 #include <QCoreApplication>
@@ -23,8 +24,9 @@
 
 namespace orvanta::test {
 
-// Runs the program's start-up in this process and lets the start-up timer open the response
-// window for the built-in test driver, designed for the system type asked for.
+// Runs the program's start-up in this process, lets the start-up timer open the Default
+// Parameters window and walks a new design of the built-in test driver, for the system type asked
+// for, to the response window.
 class ResponseWindowTest : public ::testing::Test {
   protected:
     void TearDown() override { platform::test::reset(); }
@@ -41,7 +43,7 @@ class ResponseWindowTest : public ::testing::Test {
         platform::test::setInstantDelays(true);
         SysSelBtnNum = system;
         platform::test::firePendingTimers();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(orvanta::testing::WalkNewDesign());
         SetOutputWindow(ResponseWindow);
     }
 

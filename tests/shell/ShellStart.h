@@ -8,6 +8,7 @@
 #include "model/DesignRecords.h"
 #include "platform/TestSeams.h"
 #include "shell/app/Startup.h"
+#include "tests/shell/NewDesignPath.h"
 #include "tests/shell/PrivateConfig.h"
 
 #include <QString>
@@ -52,11 +53,13 @@ class ShellTest : public ::testing::Test {
         StartUp(argc, argv.data());
     }
 
-    // Start-up and the start-up timer: the response window with the first design.
+    // Start-up, the start-up timer and the way of a new design: the response window with the
+    // first design.
     void StartWithDesign()
     {
         Start();
         platform::test::firePendingTimers();
+        ASSERT_TRUE(WalkNewDesign());
     }
 
     // The process ended (the exit was caught) and the program starts again in a new one.
@@ -70,7 +73,7 @@ class ShellTest : public ::testing::Test {
     QTemporaryDir config{QString::fromStdString(test::PrivateConfigEnvironment::folder() + "/test-XXXXXX")};
     std::optional<int> exitStatus;
 
-  private:
+    // The seams of a new process, also after platform::test::reset() inside a test.
     void SetSeams()
     {
         platform::test::setInstantDelays(true);

@@ -1,4 +1,5 @@
 #include "ResponseWindowTestSupport.h"
+#include "tests/shell/GrabSupport.h"
 
 #include "graphs/ResponsePlot.h"
 #include "model/ResponseKind.h"
@@ -24,6 +25,7 @@ namespace {
 
 using namespace orvanta;
 using orvanta::test::ResponseWindowTest;
+using orvanta::testing::ExpectNoClippedText;
 
 class GrabTest : public ResponseWindowTest, public ::testing::WithParamInterface<int> {};
 
@@ -35,36 +37,6 @@ std::string SystemFileName(int system)
 std::string SystemParamName(const ::testing::TestParamInfo<int>& info)
 {
     return SystemFileName(info.param);
-}
-
-// Every text of the panel fits its control: a label's one line within its rectangle (the ink of
-// its glyphs, which is what shows), group titles over their frames, buttons on their faces.
-void ExpectNoClippedText(QWidget* root)
-{
-    for (QLabel* label : root->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || !label->isVisibleTo(root))
-            continue;
-        const QFontMetrics metrics(label->font());
-        const QRect area = label->contentsRect();
-        const QRect ink = metrics.tightBoundingRect(label->text());
-        const std::string text = label->text().toStdString();
-        EXPECT_LE(metrics.horizontalAdvance(label->text()), area.width())
-            << "label \"" << text << "\" is cut";
-        EXPECT_LE(metrics.ascent() + ink.bottom(), area.height()) << "label \"" << text << "\" is cut";
-        EXPECT_GE(metrics.ascent() + ink.top(), 0) << "label \"" << text << "\" is cut";
-    }
-    for (QGroupBox* group : root->findChildren<QGroupBox*>()) {
-        const QFontMetrics metrics(group->font());
-        EXPECT_LE(metrics.horizontalAdvance(group->title()) + 16, group->width())
-            << "group \"" << group->title().toStdString() << "\" is cut";
-    }
-    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
-        if (button->text().isEmpty())
-            continue;
-        const QFontMetrics metrics(button->font());
-        EXPECT_LE(metrics.horizontalAdvance(button->text()) + 4, button->width())
-            << "button \"" << button->text().toStdString() << "\" is cut";
-    }
 }
 
 // The whole window, menu bar included, for each system type and each tab, written for a person

@@ -544,8 +544,7 @@ TEST_F(MenuCommandTest, CommandsWithoutATargetAreLeftToThePlatform)
     EXPECT_EQ(command(kApplicationMenuCommandID, 1), eventNotHandledErr);
     EXPECT_EQ(command(kFileMenu, 9), eventNotHandledErr);
     EXPECT_EQ(command(kResponseMenu, 16), eventNotHandledErr);
-    EXPECT_EQ(command(kVentMenu, 1), eventNotHandledErr);
-    EXPECT_EQ(command(kMiscMenu, 5), eventNotHandledErr);
+    EXPECT_EQ(command(kMiscMenu, 4), eventNotHandledErr);
     EXPECT_EQ(command(kHelpMenu, 7), eventNotHandledErr);
     EXPECT_EQ(command(kWindowMenu, 1), eventNotHandledErr);
     EXPECT_EQ(command(kViewMenu, 3), eventNotHandledErr);

@@ -114,6 +114,9 @@ TEST_F(StartupTest, StartUpTimerShowsTheFirstDesignOfEachSystem)
         CFPrefsAppSynchronize();
         Restart();
         EXPECT_EQ(seam::firePendingTimers(), 1);
+        EXPECT_TRUE(FindWindowByNumber(DefaultParametersWindow));
+        EXPECT_FALSE(FindWindowByNumber(ResponseWindow));
+        ASSERT_TRUE(orvanta::testing::WalkNewDesign());
 
         ASSERT_TRUE(FindWindowByNumber(ResponseWindow));
         EXPECT_EQ(RespWndRef, FindWindowByNumber(ResponseWindow));
@@ -162,6 +165,7 @@ TEST_F(StartupTest, StartUpTimerStandsBackForAMessageOrADocument)
         Start();
         came();
         seam::firePendingTimers();
+        EXPECT_FALSE(FindWindowByNumber(DefaultParametersWindow));
         EXPECT_FALSE(FindWindowByNumber(ResponseWindow));
         EXPECT_FALSE(MenuEnabled(kResponseMenu));
     }
