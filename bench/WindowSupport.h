@@ -75,22 +75,30 @@ class PrivateConfig {
     std::string folder_;
 };
 
-inline void StartProgram(int system)
+// Start-up as main does it, before its event loop.
+inline void StartUpOnly()
 {
     static const PrivateConfig config;
     StartPlatform();
     static bool exited = false;
     driver::Start(exited, [](const PromptRequest&) { return 1; });
+}
+
+inline void StartProgram(int system)
+{
+    StartUpOnly();
     SysSelBtnNum = system;
     platform::test::firePendingTimers();
     FinishEventLoopTurn();
     SetOutputWindow(ResponseWindow);
 }
 
-// A click on a control of the response window, as its handler hears of it.
-inline OSStatus Hit(ControlNumber n)
+// A click on a control, by default of the response window, as its handler hears of it; its
+// window becomes the output window, as with any input.
+inline OSStatus Hit(ControlNumber n, WindowNumber window = ResponseWindow)
 {
-    return platform::test::sendControlEvent(ResponseWindow, n, driver::ControlHit(ResponseWindow, n));
+    SetOutputWindow(window);
+    return platform::test::sendControlEvent(window, n, driver::ControlHit(window, n));
 }
 
 // A key and a pointer event in the response window, through the same filters as real events.

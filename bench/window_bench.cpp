@@ -1,17 +1,22 @@
 // What a person waits for in the response window, end to end on the real window: a "Calc." from
 // the reading of the fields to the repainted window, for each system type; a switch to each
 // response kind and view from the Response menu, also with the readout open; the readout
-// following a pointer move; a step of the Nyquist slider and of its arrow. "x_baseline" is the
+// following a pointer move; a step of the Nyquist slider and of its arrow; the Vent Design sheet
+// opened from the Vent menu, and its "Calc.". "x_baseline" is the
 // ratio to painting the same segments and texts with one painter; "paints" counts the content's
 // paint events per run.
 
 #include "bench/WindowSupport.h"
 
+#include "dialogs/InitialSetup.h"
 #include "graphs/SharedShellState.h"
+#include "model/DesignRecords.h"
 #include "platform/Events.h"
+#include "shell/Prefs.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QLineEdit>
 #include <QSlider>
 
 #include <string>
@@ -100,6 +105,63 @@ void BM_SliderArrow(benchmark::State& state)
     });
 }
 
+// A new vented design of the test driver at 10 W, where only an enlarged duct passes, as System
+// Select and the first Initial Setup's OK make it: the Vent menu is on.
+void StartVentedDesign()
+{
+    bench::StartUpOnly();
+    InputPowerCheck = 0;
+    InputPower = 10;
+    SysSelBtnNum = 3;
+    OriginalBoxParametersPass();
+    InitItemBoxParameters();
+    OpenWindow(SystemSelectWindow, {.title = PString("System Select"),
+                                    .content = RectLTRB(100, 100, 560, 400),
+                                    .windowClass = WindowClass::Document});
+    PIN = InputPower;
+    InitialSetupWnd();
+    bench::FinishEventLoopTurn();
+    bench::Hit(105, InitialSetupSheet);
+    bench::FinishEventLoopTurn();
+}
+
+// The sheet opened from the Vent menu, shown and painted; it is cancelled again outside the
+// timing.
+void BM_VentDesignOpen(benchmark::State& state)
+{
+    StartVentedDesign();
+    for (auto _ : state) {
+        platform::test::chooseMenuItem(kVentMenu, 1);
+        bench::FinishEventLoopTurn();
+        state.PauseTiming();
+        if (!platform::test::window(VentDesignSheet)) {
+            state.SkipWithError("no Vent Design sheet");
+            break;
+        }
+        bench::Hit(322, VentDesignSheet);
+        bench::FinishEventLoopTurn();
+        state.ResumeTiming();
+    }
+}
+
+// The sheet's "Calc." after a port diameter was typed.
+void BM_VentDesignCalc(benchmark::State& state)
+{
+    StartVentedDesign();
+    platform::test::chooseMenuItem(kVentMenu, 1);
+    bench::FinishEventLoopTurn();
+    if (!platform::test::window(VentDesignSheet)) {
+        state.SkipWithError("no Vent Design sheet");
+        return;
+    }
+    // The sheet may build its fields again: each run looks the field up.
+    bench::RunWithRepaint(state, [] {
+        if (auto* field = qobject_cast<QLineEdit*>(platform::test::control(VentDesignSheet, 349)))
+            field->setText(QStringLiteral("80"));
+        bench::Hit(321, VentDesignSheet);
+    });
+}
+
 const bool kRegistered = [] {
     for (const System& system : kSystems)
         benchmark::RegisterBenchmark((std::string("Calc/") + system.name).c_str(), [&system](
@@ -124,6 +186,8 @@ const bool kRegistered = [] {
     }
     benchmark::RegisterBenchmark("Slider/nyquist_drag", BM_SliderDrag)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Slider/nyquist_arrow", BM_SliderArrow)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("VentDesign/open", BM_VentDesignOpen)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("VentDesign/calc", BM_VentDesignCalc)->Unit(benchmark::kMicrosecond);
     return true;
 }();
 
