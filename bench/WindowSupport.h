@@ -2,7 +2,7 @@
 
 // The program started in the benchmark's process as main starts it, its preferences in a
 // folder of their own, the response window open on the offscreen platform (unless a display is
-// set) with the first design of a system type shown and its paint events processed.
+// set) with a new design of a system type shown and its paint events processed.
 
 #include "bench/BenchSupport.h"
 #include "bench/PaintBaseline.h"
@@ -16,6 +16,7 @@
 #include "platform/WindowNumbers.h"
 #include "platform/Windows.h"
 #include "shell/app/Startup.h"
+#include "tests/shell/NewDesignPath.h"
 #include "tests/support/ProgramDriver.h"
 
 #include <QCoreApplication>
@@ -75,20 +76,20 @@ class PrivateConfig {
     std::string folder_;
 };
 
-// Start-up as main does it, before its event loop.
-inline void StartUpOnly()
+// Start-up, then a new design of the system type as a person makes it after the start-up timer:
+// the Default Parameters window, System Select and the Initial Setup, each by its Return key.
+inline void StartProgram(int system)
 {
     static const PrivateConfig config;
     StartPlatform();
     static bool exited = false;
     driver::Start(exited, [](const PromptRequest&) { return 1; });
-}
-
-inline void StartProgram(int system)
-{
-    StartUpOnly();
     SysSelBtnNum = system;
     platform::test::firePendingTimers();
+    if (!testing::WalkNewDesign()) {
+        std::fprintf(stderr, "no response window after the new-design path\n");
+        std::exit(1);
+    }
     FinishEventLoopTurn();
     SetOutputWindow(ResponseWindow);
 }

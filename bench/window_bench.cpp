@@ -8,11 +8,8 @@
 
 #include "bench/WindowSupport.h"
 
-#include "dialogs/InitialSetup.h"
 #include "graphs/SharedShellState.h"
-#include "model/DesignRecords.h"
 #include "platform/Events.h"
-#include "shell/Prefs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -105,31 +102,11 @@ void BM_SliderArrow(benchmark::State& state)
     });
 }
 
-// A new vented design of the test driver at 10 W, where only an enlarged duct passes, as System
-// Select and the first Initial Setup's OK make it: the Vent menu is on.
-void StartVentedDesign()
-{
-    bench::StartUpOnly();
-    InputPowerCheck = 0;
-    InputPower = 10;
-    SysSelBtnNum = 3;
-    OriginalBoxParametersPass();
-    InitItemBoxParameters();
-    OpenWindow(SystemSelectWindow, {.title = PString("System Select"),
-                                    .content = RectLTRB(100, 100, 560, 400),
-                                    .windowClass = WindowClass::Document});
-    PIN = InputPower;
-    InitialSetupWnd();
-    bench::FinishEventLoopTurn();
-    bench::Hit(105, InitialSetupSheet);
-    bench::FinishEventLoopTurn();
-}
-
 // The sheet opened from the Vent menu, shown and painted; it is cancelled again outside the
 // timing.
 void BM_VentDesignOpen(benchmark::State& state)
 {
-    StartVentedDesign();
+    bench::StartProgram(3);
     for (auto _ : state) {
         platform::test::chooseMenuItem(kVentMenu, 1);
         bench::FinishEventLoopTurn();
@@ -147,7 +124,7 @@ void BM_VentDesignOpen(benchmark::State& state)
 // The sheet's "Calc." after a port diameter was typed.
 void BM_VentDesignCalc(benchmark::State& state)
 {
-    StartVentedDesign();
+    bench::StartProgram(3);
     platform::test::chooseMenuItem(kVentMenu, 1);
     bench::FinishEventLoopTurn();
     if (!platform::test::window(VentDesignSheet)) {
