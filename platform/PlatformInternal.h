@@ -145,13 +145,15 @@ QPoint contentOffset(const WindowRecord& record);
 
 // The content area, exactly of the window's specified size. The drawing layer's backing image,
 // once a primitive has painted on it, is what it shows; from then on the image keeps the
-// content's size and pixel ratio, so that it covers the content when the window grows.
+// content's size and pixel ratio, so that it covers the content when the window grows or moves
+// to a screen of another scale. A change of the image repaints only the part that changed.
 class ContentWidget : public QWidget {
   public:
     ContentWidget(WindowNumber number, QWidget* parent);
-    void setShowsBackingImage();
+    void backingImageChanged(const QRect& changed);
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -90,6 +90,10 @@ void showAndSelect(WindowRecord& record)
     WindowRegistry::instance().currentOutput = record.number;
     if (record.number == ScratchWindow || !record.window)
         return;
+    // A redraw brings its window forward each time; the one in front with the focus stays, which
+    // spares the window system a raise and a focus request per redraw.
+    if (record.window->isVisible() && record.window->isActiveWindow())
+        return;
     record.window->show();
     record.window->raise();
     record.window->activateWindow();
@@ -287,10 +291,24 @@ ContentWidget::ContentWidget(WindowNumber number, QWidget* parent) : QWidget(par
     setPalette(p);
 }
 
-void ContentWidget::setShowsBackingImage()
+void ContentWidget::backingImageChanged(const QRect& changed)
 {
-    showsBackingImage_ = true;
-    fitBackingImage();
+    if (!showsBackingImage_) {
+        showsBackingImage_ = true;
+        // The image covers the content: the background under it is not filled first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        fitBackingImage();
+        update();
+        return;
+    }
+    update(changed);
+}
+
+bool ContentWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal && showsBackingImage_)
+        fitBackingImage();
+    return QWidget::event(event);
 }
 
 void ContentWidget::resizeEvent(QResizeEvent*)
@@ -307,6 +325,7 @@ void ContentWidget::fitBackingImage()
         resizeBackingImage(number_, size(), ratio);
 }
 
+// The painter is clipped to the part that changed; the image is drawn at its own scale.
 void ContentWidget::paintEvent(QPaintEvent*)
 {
     if (!showsBackingImage_)
