@@ -40,12 +40,10 @@ void InitPlatformLayer(int& argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(platform::controlFont({}, ControlSize::Normal));
     QApplication::setQuitOnLastWindowClosed(false);
-    setBackingImageObserver([](int window) {
+    setBackingImageObserver([](int window, const QRect& changed) {
         if (platform::WindowRecord* record = platform::WindowRegistry::instance().find(window);
-            record && record->content) {
-            record->content->setShowsBackingImage();
-            record->content->update();
-        }
+            record && record->content)
+            record->content->backingImageChanged(changed);
     });
     platform::scheduleMenuHostUpdate();
 }

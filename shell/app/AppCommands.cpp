@@ -5,7 +5,9 @@
 #include "dialogs/SpeakerConnection.h"
 #include "dialogs/VentDesign.h"
 #include "documents/OpenSave.h"
+#include "documents/Printing.h"
 #include "documents/SavePrompts.h"
+#include "documents/Snapshot.h"
 #include "documents/UpdateCheck.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DocumentState.h"
@@ -15,6 +17,7 @@
 #include "platform/Timers.h"
 #include "shell/InitMenu.h"
 #include "shell/InterfaceState.h"
+#include "shell/app/About.h"
 
 #include <array>
 
@@ -66,6 +69,18 @@ OSStatus FileCommand(int item)
     case 7:
         WithDesignWindow(SaveAsStationeryFile);
         break;
+    case 9:
+        WithDesignWindow([] {
+            MenuDisable();
+            MyDoPageSetup(RespWndRef);
+        });
+        break;
+    case 10:
+        WithDesignWindow([] {
+            MenuDisable();
+            MyDoPrint(RespWndRef, 1);
+        });
+        break;
     default:
         return eventNotHandledErr;
     }
@@ -74,6 +89,10 @@ OSStatus FileCommand(int item)
 
 OSStatus ResponseCommand(int item)
 {
+    if (item == 16) {
+        SnapShot();
+        return noErr;
+    }
     const char* kind = ResponseKindOfItem(item);
     if (!kind)
         return eventNotHandledErr;
@@ -117,19 +136,24 @@ OSStatus ViewCommand(int item)
 OSStatus ApplicationCommand(int item)
 {
     switch (item) {
+    case 1:
+        MenuDisable();
+        AboutWnd();
+        break;
     case 2:
         MenuDisable();
         InitUpdateFlag();
         CheckByMenuFlag = 1;
         CheckForVersion();
-        return noErr;
+        break;
     case 4:
         MenuDisable();
         PreferenceWnd();
-        return noErr;
+        break;
     default:
         return eventNotHandledErr;
     }
+    return noErr;
 }
 
 OSStatus MiscCommand(int item)
@@ -166,6 +190,8 @@ OSStatus DoMenuCommand(const HICommand& command)
     switch (command.menuID) {
     case kApplicationMenuCommandID:
         return ApplicationCommand(command.menuItem);
+    case kHelpMenu:
+        return HelpMenuCommand(command.menuItem);
     case kFileMenu:
         return FileCommand(command.menuItem);
     case kMiscMenu:
@@ -179,8 +205,6 @@ OSStatus DoMenuCommand(const HICommand& command)
     case kVentMenu:
         return command.menuItem == 1 ? VentDesignMenuSelect() : eventNotHandledErr;
     default:
-        // The application menu's About and the Help commands open windows and links that do not
-        // exist yet.
         return eventNotHandledErr;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/DefaultParameters.h"
 #include "documents/OpenSave.h"
+#include "documents/Snapshot.h"
 #include "documents/UpdateCheck.h"
 #include "documents/link/MessageSending.h"
 #include "graphs/DrawingState.h"
@@ -55,6 +56,7 @@ void SetStartValues()
     BoundsSwFlag = 0;
     RePosiFlag = 0;
     VentOkFlag = 0;
+    SnapNum = 0;
     s_Masg = "null";
     s_MasgMenu = PString();
 }
@@ -82,6 +84,7 @@ void StartUp(int& argc, char** argv)
     SetPhysicalConstants();
     SetStartValues();
     SetPreferenceDefaults();
+    GPrintScale = 100;
     DIGT = 6;
     SetDocumentStartValues();
     LoadTestDriver();
