@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kDownloadTimeoutMs = 60000;
 constexpr double kDefaultVersionTimeout = 15;
+constexpr double kDefaultMaxDownloadMiB = 256;
 
 TimerRef gTheTimerRef = 0;
 TransferId gVersionTransfer = 0;
@@ -60,6 +61,16 @@ std::string BaseUrl()
     while (!url.empty() && url.back() == '/')
         url.pop_back();
     return url;
+}
+
+// The largest archive the program takes; a setting, so that a larger installer needs no new build.
+std::int64_t MaxDownloadBytes()
+{
+    double mib = kDefaultMaxDownloadMiB;
+    CFPrefsGetDbl("Update/MaxDownloadMiB", mib, kDefaultMaxDownloadMiB);
+    if (!(mib > 0 && mib <= 65536))
+        mib = kDefaultMaxDownloadMiB;
+    return static_cast<std::int64_t>(mib * 1024 * 1024);
 }
 
 int VersionTimeoutMs()
@@ -357,8 +368,9 @@ void Download(const std::string& url)
     gDownloadEnded = false;
     gDownloadTimerDue = false;
     gVerifiedArchive.clear();
-    gDownloadTransfer = startVerifiedDownload(url, GetFSSpecFileInDownloadsFolder(downFileZip),
-                                              kDownloadTimeoutMs, DownloadProgress, DownloadEnded);
+    gDownloadTransfer =
+        startVerifiedDownload(url, GetFSSpecFileInDownloadsFolder(downFileZip), kDownloadTimeoutMs,
+                              MaxDownloadBytes(), DownloadProgress, DownloadEnded);
     if (gDownloadTransfer == 0) {
         DownLoadOkFlag = 1;
         gDownloadEnded = true;

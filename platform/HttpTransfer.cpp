@@ -142,6 +142,7 @@ TransferId startTextFetch(const std::string& url, int timeoutMs, std::size_t max
 }
 
 TransferId startVerifiedDownload(const std::string& url, const std::string& path, int timeoutMs,
+                                 std::int64_t maxBytes,
                                  std::function<void(std::int64_t, std::int64_t)> progress,
                                  std::function<void(bool)> done)
 {
@@ -155,10 +156,11 @@ TransferId startVerifiedDownload(const std::string& url, const std::string& path
     QNetworkReply* reply = startGet(QUrl(QString::fromStdString(url)), timeoutMs);
     const TransferId id = gNextTransfer++;
     transfers()[id] = reply;
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, download] {
+    // A body without end (or larger than any archive) must not fill the user's disk.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, download, maxBytes] {
         const QByteArray piece = reply->readAll();
         download->hash.addData(piece);
-        if (download->file->write(piece) != piece.size())
+        if (download->file->write(piece) != piece.size() || download->file->size() > maxBytes)
             reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,

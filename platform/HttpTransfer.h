@@ -26,10 +26,12 @@ TransferId startTextFetch(const std::string& url, int timeoutMs, std::size_t max
                           std::function<void(const FetchResult&)> done);
 
 // Downloads url into the file at path through a temporary file that replaces it only when the
-// transfer is complete (status 200) and its SHA-256 equals the digest served at url + ".sha256";
-// progress reports received and total bytes (total -1 when unknown). done(true) once the file is
-// in place, done(false) on any failure, with the old file untouched. 0 when it cannot start.
+// transfer is complete (status 200) within maxBytes and its SHA-256 equals the digest served at
+// url + ".sha256"; progress reports received and total bytes (total -1 when unknown). done(true)
+// once the file is in place, done(false) on any failure, with the old file untouched. 0 when it
+// cannot start.
 TransferId startVerifiedDownload(const std::string& url, const std::string& path, int timeoutMs,
+                                 std::int64_t maxBytes,
                                  std::function<void(std::int64_t received, std::int64_t total)> progress,
                                  std::function<void(bool ok)> done);
 

@@ -23,6 +23,7 @@
 #include <cctype>
 #include <climits>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ namespace seam = platform::test;
 // A web server on 127.0.0.1 that answers each path as its route says.
 class TestServer {
   public:
-    enum class Mode { Answer, Silent, Close, CutHalfWay, PauseHalfWay };
+    enum class Mode { Answer, Silent, Close, CutHalfWay, PauseHalfWay, Endless };
     struct Route {
         int status = 200;
         QByteArray body;
@@ -53,6 +54,7 @@ class TestServer {
 
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
     std::map<QByteArray, Route> routes;
+    std::shared_ptr<qint64> endlessSent; // what the last body without end had sent
 
   private:
     void Serve(QTcpSocket* socket)
@@ -69,12 +71,16 @@ class TestServer {
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 
-    static void Answer(QTcpSocket* socket, const Route& route)
+    void Answer(QTcpSocket* socket, const Route& route)
     {
         if (route.mode == Mode::Silent)
             return;
         if (route.mode == Mode::Close) {
             socket->disconnectFromHost();
+            return;
+        }
+        if (route.mode == Mode::Endless) {
+            SendWithoutEnd(socket);
             return;
         }
         const QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) +
@@ -97,6 +103,24 @@ class TestServer {
             socket->write(rest);
             socket->disconnectFromHost();
         });
+    }
+
+    // A body with no length that keeps coming until the client hangs up, or 64 MiB at the most.
+    void SendWithoutEnd(QTcpSocket* socket)
+    {
+        socket->write(
+            "HTTP/1.1 200 X\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
+        auto sent = endlessSent = std::make_shared<qint64>(0);
+        auto* pump = new QTimer(socket);
+        QObject::connect(pump, &QTimer::timeout, socket, [socket, sent] {
+            if (socket->state() != QAbstractSocket::ConnectedState || *sent >= (qint64(64) << 20)) {
+                socket->disconnectFromHost();
+                return;
+            }
+            if (socket->bytesToWrite() < (1 << 20))
+                *sent += socket->write(QByteArray(64 * 1024, '7'));
+        });
+        pump->start(1);
     }
 
     QTcpServer server_;
@@ -433,6 +457,33 @@ TEST_F(UpdateCheckTest, DownloadThatFailsLeavesNoArchive)
         EXPECT_FALSE(FindWindowByNumber(UpdateWindow));
         EXPECT_TRUE(seam::menu(kResponseMenu)->enabled);
     }
+}
+
+// A server that never ends its reply: the check takes it as a failed connection once the version
+// text is too long to be one, and the download stops at the archive's size limit, leaving nothing
+// in the Downloads folder.
+TEST_F(UpdateCheckTest, ABodyWithoutEndFailsAndFillsNothing)
+{
+    server.routes = {{kVersionPath, {200, "", TestServer::Mode::Endless}}};
+    StartWithDesign();
+    CheckFromMenu();
+    EXPECT_EQ(Text(606), "Network Connection Failed.");
+    PressReturn();
+
+    SetSetting(QStringLiteral("Update/MaxDownloadMiB"), 1);
+    server.routes = {{kVersionPath, {200, "2.0.0"}},
+                     {kArchivePath, {200, "", TestServer::Mode::Endless}},
+                     {kDigestPath, {200, DigestFile(Archive())}}};
+    Restart();
+    StartWithDesign();
+    CheckFromMenu();
+    DownloadFromWindow();
+    EXPECT_EQ(Text(606), "Download is Failed.");
+    EXPECT_FALSE(Has(605));
+    EXPECT_EQ(QDir(home.path() + QStringLiteral("/Downloads")).entryList(QDir::Files), QStringList());
+    // The transfer ended near the limit, not when the server gave up.
+    ASSERT_TRUE(server.endlessSent);
+    EXPECT_LT(*server.endlessSent, qint64(16) << 20);
 }
 
 TEST_F(UpdateCheckTest, ProgramStaysWhenTheArchiveCannotBeOpened)
