@@ -39,7 +39,7 @@ enum class At {
     Vented,
     SpeakerSheet,
     VentSheet,
-    VentSheetWithForms, // a design whose vents may be ported or ducted
+    VentSheetWithForms, // a small power: the vents may be ported or ducted
     VentSetup,
     SaveSheet,
     Preferences,
@@ -102,15 +102,20 @@ class DispatchTest : public orvanta::testing::DocumentTest {
             break;
         case At::Vented:
         case At::VentSheet:
-        case At::VentSheetWithForms:
         case At::VentSetup:
             StartDesign(3);
+            break;
+        case At::VentSheetWithForms:
+            Start();
+            InputPowerCheck = 0;
+            InputPower = 2;
+            SysSelBtnNum = 3;
+            Settle();
+            ASSERT_TRUE(orvanta::testing::WalkNewDesign());
             break;
         }
         if (at == At::SpeakerSheet)
             Choose(kMiscMenu, 6);
-        if (at == At::VentSheetWithForms)
-            VentForm1 = 1;
         if (at == At::VentSheet || at == At::VentSheetWithForms || at == At::VentSetup)
             Choose(kVentMenu, 1);
         if (at == At::VentSetup)
@@ -130,6 +135,7 @@ class DispatchTest : public orvanta::testing::DocumentTest {
 
     static OSStatus SendHit(WindowNumber w, ControlNumber n)
     {
+        SetOutputWindow(w);
         const OSStatus status = seam::sendControlEvent(w, n, Hit());
         Settle();
         return status;
@@ -392,6 +398,299 @@ TEST_F(DispatchTest, EveryRoutedControlReachesItsAction)
     for (const ControlNumber n : {0,   99,  111, 200, 204, 206, 220, 230, 264, 299, 301, 315, 348, 351,
                                   400, 402, 405, 500, 501, 511, 516, 517, 519, 600, 609, 700, 9999}) {
         EXPECT_EQ(RouteControlEvent(Hit(), n), eventNotHandledErr) << n;
+    }
+}
+
+EventRecord Key(std::uint8_t c, std::uint32_t modifiers = 0, std::uint32_t kind = EventKind::RawKeyDown)
+{
+    return seam::keyEvent(kind, c, modifiers);
+}
+
+EventRecord TabUp()
+{
+    return Key(CharCode::Tab, 0, EventKind::RawKeyUp);
+}
+
+EventRecord WindowEvent(std::uint32_t kind)
+{
+    EventRecord event;
+    event.eventClass = EventClass::Window;
+    event.kind = kind;
+    return event;
+}
+
+bool SameRect(const Rect& a, const Rect& b)
+{
+    return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+}
+
+Rect ContentBounds(WindowNumber n)
+{
+    return GetWindowBounds(FindWindowByNumber(n), WindowRegion::Content);
+}
+
+struct WindowRow {
+    const char* what;
+    At at;
+    WindowNumber window;
+    std::function<EventRecord()> event;
+    std::function<void(DispatchTest&)> prepare;
+    std::function<void(DispatchTest&)> effect;
+    OSStatus status = noErr;
+};
+
+TEST_F(DispatchTest, EveryRoutedKeyAndWindowEventReachesItsAction)
+{
+    using T = DispatchTest;
+    const auto none = [](T&) {};
+    const auto key = [](std::uint8_t c, std::uint32_t modifiers = 0) {
+        return [=] { return Key(c, modifiers); };
+    };
+    const auto window = [](std::uint32_t kind) { return [=] { return WindowEvent(kind); }; };
+    const auto closed = [](WindowNumber n) { return [n](T&) { EXPECT_FALSE(Up(n)); }; };
+    const auto opened = [](WindowNumber n) { return [n](T&) { EXPECT_TRUE(Up(n)); }; };
+    const auto pick = [](std::int32_t* global, std::int32_t from, std::int32_t to) {
+        return std::pair{std::function<void(T&)>([=](T&) { *global = from; }),
+                         std::function<void(T&)>([=](T&) { EXPECT_EQ(*global, to); })};
+    };
+    const auto system = [&](std::uint8_t c, std::int32_t to) {
+        const auto [prepare, effect] = pick(&SysSelBtnNum, 1, to);
+        return WindowRow{"arrow", At::SystemSelect, SystemSelectWindow, key(c), prepare, effect};
+    };
+    const auto connection = [&](std::uint8_t c, std::int32_t to) {
+        const auto [prepare, effect] = pick(&SpConNum, 1, to);
+        return WindowRow{"arrow", At::SpeakerSheet, SpeakerConnectionSheet, key(c), prepare, effect};
+    };
+    const auto focusThen = [](WindowNumber n, ControlNumber field) {
+        return [=](T&) {
+            SetOutputWindow(n);
+            SetButtonFocus(field);
+            edtFldID = 0;
+        };
+    };
+    const auto saveSheetKey = [](const char* what, std::uint8_t c, std::uint32_t modifiers, bool saves) {
+        return WindowRow{what,
+                         At::SaveSheet,
+                         SaveChangesSheet,
+                         [=] { return Key(c, modifiers); },
+                         [](T&) {},
+                         [saves](T& t) {
+                             EXPECT_FALSE(Up(SaveChangesSheet));
+                             EXPECT_EQ(Bytes(t.Path("walk.orvnx")) != t.saved, saves);
+                         }};
+    };
+
+    const std::vector<WindowRow> rows{
+        {"Return", At::InitialSetup, InitialSetupSheet, key(CharCode::Return), none, opened(ResponseWindow)},
+        {"Enter", At::InitialSetup, InitialSetupSheet, key(CharCode::Enter), none, opened(ResponseWindow)},
+        {"Escape", At::InitialSetup, InitialSetupSheet, key(CharCode::Escape), none,
+         [](T&) {
+             EXPECT_FALSE(Up(InitialSetupSheet));
+             EXPECT_TRUE(Up(SystemSelectWindow));
+             EXPECT_EQ(InterceptEvHnd, 0);
+         }},
+        {"Tab", At::InitialSetup, InitialSetupSheet, TabUp, focusThen(InitialSetupSheet, 108),
+         [](T&) { EXPECT_EQ(edtFldID, 108); }},
+        {"Return", At::VentSetup, VentInitialSetupSheet, key(CharCode::Return), none,
+         closed(VentInitialSetupSheet)},
+        {"Escape", At::VentSetup, VentInitialSetupSheet, key(CharCode::Escape), [](T&) { LVP = LVPbak + 5; },
+         [](T&) {
+             EXPECT_FALSE(Up(VentInitialSetupSheet));
+             EXPECT_TRUE(Up(VentDesignSheet));
+             EXPECT_EQ(LVP, LVPbak);
+         }},
+        {"Return", At::Design, ResponseWindow, key(CharCode::Return), [](T&) { TypeInto(236, " 61"); },
+         [](T&) { EXPECT_EQ(FPK, 61); }},
+        {"Return on the filter tab", At::Design, ResponseWindow, key(CharCode::Return),
+         [](T&) {
+             seam::sendWindowEvent(ResponseWindow, Key(CharCode::Space));
+             TypeInto(255, " 2000");
+         },
+         [](T&) { EXPECT_EQ(R1, 2000); }},
+        {"space", At::Design, ResponseWindow, key(CharCode::Space), none,
+         [](T&) {
+             EXPECT_EQ(DesignTabID, 2);
+             SetOutputWindow(ResponseWindow);
+             EXPECT_EQ(GetControlInfo(203, ControlInfo::Value), 2);
+         }},
+        {"option-d", At::Design, ResponseWindow, key(CharCode::OptionD, Modifier::Option), none,
+         [](T&) { EXPECT_EQ(DetailTriBtn, 1); }},
+        {"Tab", At::Design, ResponseWindow, TabUp, focusThen(ResponseWindow, 236),
+         [](T&) {
+             EXPECT_EQ(edtFldID, 236);
+             EXPECT_EQ(IBBtnFocusID, 236);
+         }},
+        {"activated", At::Design, ResponseWindow, window(EventKind::WindowActivated),
+         [](T&) {
+             WndDeactiveFlag = 1;
+             OpenWndNum = 0;
+         },
+         [](T&) {
+             EXPECT_EQ(WndDeactiveFlag, 0);
+             EXPECT_EQ(OpenWndNum, ResponseWindow);
+         }},
+        {"deactivated", At::Design, ResponseWindow, window(EventKind::WindowDeactivated), none,
+         [](T&) { EXPECT_EQ(WndDeactiveFlag, 1); }},
+        {"shown", At::Design, ResponseWindow, window(EventKind::WindowShown), none, opened(ResponseWindow)},
+        {"close", At::Design, ResponseWindow, window(EventKind::WindowClose), none, closed(ResponseWindow)},
+        {"close with changes", At::Design, ResponseWindow, window(EventKind::WindowClose),
+         [](T&) {
+             DirtyFlag = 1;
+             CancelPrompts();
+         },
+         [](T& t) {
+             EXPECT_EQ(t.Prompts(), 1u);
+             EXPECT_TRUE(Up(ResponseWindow));
+         }},
+        {"drag started", At::Design, ResponseWindow, window(EventKind::WindowDragStarted), none,
+         [](T&) { EXPECT_EQ(BoundsSwFlag, 1); }},
+        {"drag completed", At::Design, ResponseWindow, window(EventKind::WindowDragCompleted),
+         [](T&) {
+             BoundsSwFlag = 1;
+             RespWndBounds = Rect{};
+         },
+         [](T&) {
+             EXPECT_TRUE(SameRect(RespWndBounds, ContentBounds(ResponseWindow)));
+             EXPECT_EQ(RePosiFlag, 1);
+             EXPECT_EQ(BoundsSwFlag, 0);
+         }},
+        {"pointer moved", At::Design, ResponseWindow,
+         [] { return seam::mouseEvent(ResponseWindow, EventKind::MouseMoved, {.v = 100, .h = 275}); },
+         [](T&) {
+             DetailTriBtn = 1;
+             ffpn = 0;
+         },
+         [](T&) { EXPECT_NEAR(ffpn, 100, 0.01); }},
+        {"click in the plot", At::Design, ResponseWindow,
+         [] { return seam::mouseEvent(ResponseWindow, EventKind::MouseDown, {.v = 100, .h = 275}); },
+         [](T&) { DetailTriBtn = 1; },
+         [](T&) {
+             EXPECT_EQ(MouseDown, 1);
+             EXPECT_EQ(CursorPosi, 230);
+         }},
+        {"Return", At::SystemSelect, SystemSelectWindow, key(CharCode::Return), none,
+         opened(InitialSetupSheet)},
+        {"Escape", At::SystemSelect, SystemSelectWindow, key(CharCode::Escape), none,
+         [](T&) {
+             EXPECT_FALSE(Up(SystemSelectWindow));
+             EXPECT_EQ(OpenWndNum, 0);
+         }},
+        system(CharCode::LeftArrow, 3),
+        system(CharCode::RightArrow, 2),
+        system(CharCode::UpArrow, 1),
+        system(CharCode::DownArrow, 1),
+        {"activated", At::SystemSelect, SystemSelectWindow, window(EventKind::WindowActivated), none,
+         opened(SystemSelectWindow)},
+        {"close", At::SystemSelect, SystemSelectWindow, window(EventKind::WindowClose), none,
+         [](T&) {
+             EXPECT_FALSE(Up(SystemSelectWindow));
+             EXPECT_EQ(OpenWndNum, 0);
+         }},
+        {"drag completed", At::SystemSelect, SystemSelectWindow, window(EventKind::WindowDragCompleted),
+         [](T&) { SysSelWndBounds = Rect{}; },
+         [](T&) { EXPECT_TRUE(SameRect(SysSelWndBounds, ContentBounds(SystemSelectWindow))); }},
+        {"click in the panel", At::SystemSelect, SystemSelectWindow,
+         [] { return seam::mouseEvent(SystemSelectWindow, EventKind::MouseDown, {.v = 100, .h = 300}, 2); },
+         [](T&) { DoubleClick = 0; }, [](T&) { EXPECT_EQ(DoubleClick, 1); }, eventNotHandledErr},
+        {"Return", At::SpeakerSheet, SpeakerConnectionSheet, key(CharCode::Return), none,
+         closed(SpeakerConnectionSheet)},
+        {"Escape", At::SpeakerSheet, SpeakerConnectionSheet, key(CharCode::Escape), [](T&) { SpConNum = 4; },
+         [](T&) {
+             EXPECT_FALSE(Up(SpeakerConnectionSheet));
+             EXPECT_EQ(SpConNum, 1);
+         }},
+        connection(CharCode::LeftArrow, 5),
+        connection(CharCode::RightArrow, 2),
+        connection(CharCode::UpArrow, 1),
+        connection(CharCode::DownArrow, 1),
+        {"activated", At::SpeakerSheet, SpeakerConnectionSheet, window(EventKind::WindowActivated), none,
+         opened(SpeakerConnectionSheet)},
+        {"shown", At::SpeakerSheet, SpeakerConnectionSheet, window(EventKind::WindowShown),
+         [](T&) {
+             InterceptEvHnd = 1;
+             PreSpCon = 0;
+         },
+         [](T&) { EXPECT_EQ(PreSpCon, SpConNum); }},
+        {"click in the panel", At::SpeakerSheet, SpeakerConnectionSheet,
+         [] { return seam::mouseEvent(SpeakerConnectionSheet, EventKind::MouseDown, {.v = 300, .h = 100}); },
+         [](T&) { DoubleClick = 1; },
+         [](T&) {
+             EXPECT_EQ(DoubleClick, 0);
+             EXPECT_EQ(SpConNum, 4);
+         }},
+        {"option-Return on a ported vent", At::VentSheet, VentDesignSheet,
+         key(CharCode::Return, Modifier::Option), none, opened(VentDesignSheet)},
+        {"Return", At::VentSheet, VentDesignSheet, key(CharCode::Return), none, closed(VentDesignSheet)},
+        {"Escape", At::VentSheet, VentDesignSheet, key(CharCode::Escape), none,
+         [](T&) {
+             EXPECT_FALSE(Up(VentDesignSheet));
+             EXPECT_EQ(InterceptEvHnd, 0);
+         }},
+        {"space", At::VentSheet, VentDesignSheet, key(CharCode::Space), none,
+         [](T&) { EXPECT_EQ(VentTypeTab, 2); }},
+        {"option-d", At::VentSheetWithForms, VentDesignSheet, key(CharCode::OptionD, Modifier::Option), none,
+         [](T&) { EXPECT_EQ(CircVentRadio, 2); }},
+        {"Tab", At::VentSheet, VentDesignSheet, TabUp, [](T&) { edtFldID = 0; },
+         [](T&) { EXPECT_NE(edtFldID, 0); }},
+        {"activated", At::VentSheet, VentDesignSheet, window(EventKind::WindowActivated), none,
+         opened(VentDesignSheet)},
+        {"shown", At::VentSheet, VentDesignSheet, window(EventKind::WindowShown), none,
+         opened(VentDesignSheet)},
+        {"Return", At::DefaultParameters, DefaultParametersWindow, key(CharCode::Return), none,
+         opened(SystemSelectWindow)},
+        saveSheetKey("Return", CharCode::Return, 0, true),
+        saveSheetKey("Enter", CharCode::Enter, 0, true),
+        saveSheetKey("command-d", 'd', Modifier::Command, false),
+        saveSheetKey("command-Delete", CharCode::Delete, Modifier::Command, false),
+        {"d alone", At::SaveSheet, SaveChangesSheet, key('d'), none, opened(SaveChangesSheet),
+         eventNotHandledErr},
+        {"Return", At::Preferences, PreferencesWindow, key(CharCode::Return), none,
+         closed(PreferencesWindow)},
+        {"bounds changed under another current window", At::Preferences, PreferencesWindow,
+         window(EventKind::WindowBoundsChanged),
+         [](T&) {
+             SetOutputWindow(ResponseWindow);
+             PrefeBounds = Rect{};
+         },
+         [](T&) { EXPECT_TRUE(SameRect(PrefeBounds, ContentBounds(PreferencesWindow))); }},
+    };
+    for (const WindowRow& row : rows) {
+        SCOPED_TRACE(std::string(row.what) + " in window " + std::to_string(row.window));
+        Reach(row.at);
+        ASSERT_TRUE(Up(row.window));
+        row.prepare(*this);
+        NoteCounts();
+        // Input makes its window the one the program works on.
+        SetOutputWindow(row.window);
+        EXPECT_EQ(seam::sendWindowEvent(row.window, row.event()), row.status);
+        Settle();
+        row.effect(*this);
+    }
+
+    // What no table lists goes on to the platform, in every window.
+    const std::vector<EventRecord> unrouted{
+        Key('x'),
+        Key(CharCode::Return, 0, EventKind::RawKeyRepeat),
+        Key(CharCode::Return, 0, EventKind::RawKeyUp),
+        Key(CharCode::Tab),
+        WindowEvent(EventKind::WindowCollapsed),
+        WindowEvent(EventKind::WindowGetClickActivation),
+    };
+    for (const WindowNumber n : {2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+        for (const EventRecord& event : unrouted)
+            EXPECT_EQ(RouteWindowEvent(event, n), eventNotHandledErr)
+                << "window " << n << " kind " << event.kind;
+        if (n != PreferencesWindow)
+            EXPECT_EQ(RouteWindowEvent(WindowEvent(EventKind::WindowBoundsChanged), n), eventNotHandledErr)
+                << n;
+        if (n != ResponseWindow)
+            EXPECT_EQ(RouteWindowEvent(WindowEvent(EventKind::WindowDragStarted), n), eventNotHandledErr)
+                << n;
+        if (n != ResponseWindow && n != SystemSelectWindow) {
+            EXPECT_EQ(RouteWindowEvent(WindowEvent(EventKind::WindowDragCompleted), n), eventNotHandledErr)
+                << n;
+            EXPECT_EQ(RouteWindowEvent(WindowEvent(EventKind::WindowClose), n), eventNotHandledErr) << n;
+        }
     }
 }
 
