@@ -1,5 +1,5 @@
 // Cost of a full redraw (erase, frame, curves) of each response kind into the backing image of
-// the response window, against painting the same line segments in one QPainter session in the
+// the response window, against painting the same segments and texts with one painter in the
 // same run. "x_baseline" is the ratio of the two times; the goal is at most 2.
 
 #include "graphs/AmpGraph.h"
@@ -27,35 +27,15 @@
 #include "platform/Drawing.h"
 #include "platform/WindowNumbers.h"
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPen>
-
-#include "bench/BenchSupport.h"
+#include "bench/WindowSupport.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
 using namespace orvanta;
-using bench::Clock;
-using bench::SecondsPerRun;
-
-void EnsureGuiApplication()
-{
-    static int argc = 1;
-    static char name[] = "graphs_bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance())
-        app = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 // The test driver in an 86 L vented box at 40 Hz with a +6 dB filter peaking at 40 Hz (whole-ohm
 // resistors for 0.47 uF), 10 W, one 67 mm port.
@@ -147,57 +127,25 @@ void Redraw(const Kind& kind)
     kind.draw();
 }
 
-// The segments of one redraw painted with one painter: the pen changes once per curve, the clip
-// is set once.
-void PaintSegments(QImage& image, const std::vector<DrawCall>& lines)
-{
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRect(QRectF(45, 0, 460, 331));
-    const DrawCall* last = nullptr;
-    for (const DrawCall& l : lines) {
-        if (!last || l.red != last->red || l.green != last->green || l.blue != last->blue ||
-            l.width != last->width || l.dash != last->dash) {
-            QPen pen(QColor::fromRgbF(static_cast<float>(l.red), static_cast<float>(l.green),
-                                      static_cast<float>(l.blue)),
-                     l.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-            if (!l.dash.empty())
-                pen.setDashPattern({l.dash[0] / l.width, l.dash[1] / l.width});
-            painter.setPen(pen);
-            last = &l;
-        }
-        painter.drawLine(QLineF(l.x, l.y, l.x1, l.y1));
-    }
-}
-
 // A redraw keeps one painter open on the backing image, as the dispatch does.
 void BM_Redraw(benchmark::State& state, const Kind& kind)
 {
-    EnsureGuiApplication();
+    bench::StartPlatform();
     VentedDesign(kind.resp);
     DrawingRecorder::start();
     Redraw(kind);
     DrawingRecorder::stop();
-    std::vector<DrawCall> lines;
-    for (const DrawCall& call : DrawingRecorder::calls())
-        if (call.kind == DrawCall::Kind::Line)
-            lines.push_back(call);
-    const auto calls = static_cast<double>(DrawingRecorder::calls().size());
+    const bench::PaintBaseline painting(DrawingRecorder::calls());
+    state.counters["segments"] = static_cast<double>(painting.segments());
+    state.counters["calls"] = static_cast<double>(DrawingRecorder::calls().size());
     DrawingRecorder::clear();
 
-    QImage image(540, 690, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    const double baseline = SecondsPerRun([&] { PaintSegments(image, lines); });
-
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        BackingPainterScope painter(ResponseWindow);
-        Redraw(kind);
-    }
-    const std::chrono::duration<double> elapsed = Clock::now() - start;
-    state.counters["x_baseline"] = elapsed.count() / static_cast<double>(state.iterations()) / baseline;
-    state.counters["segments"] = static_cast<double>(lines.size());
-    state.counters["calls"] = calls;
+    bench::RunAgainst(
+        state, [&] { painting.paint(); },
+        [&kind] {
+            BackingPainterScope painter(ResponseWindow);
+            Redraw(kind);
+        });
 }
 
 const bool kRegistered = [] {

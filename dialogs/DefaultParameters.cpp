@@ -1,6 +1,7 @@
 #include "dialogs/DefaultParameters.h"
 
 #include "dialogs/DialogControls.h"
+#include "dialogs/SheetControls.h"
 #include "dialogs/SystemSelect.h"
 #include "model/DesignRecords.h"
 #include "model/DriverParameters.h"
@@ -51,8 +52,8 @@ int DefaultParamWnd()
                                           .attributes = std::vector<int>{}});
     NewWindowPositionMethod(0);
     DialogControl(10, ControlKind::Placard, RectLTRB(0, 295, 290, 355), ControlState::Active);
-    DialogButton(100, RectLTRB(170, 315, 240, 335), "OK", ControlState::Marked);
-    DialogButton(101, RectLTRB(30, 315, 100, 335), "Quit", ControlState::Active);
+    SheetButton(100, 0, RectLTRB(170, 315, 240, 335), "OK", ControlState::Marked);
+    SheetButton(101, 0, RectLTRB(30, 315, 100, 335), "Quit", ControlState::Active);
     EmbedButton(100, 10);
     EmbedButton(101, 10);
     InstallWindowHandler(DefaultParametersWindow);

@@ -11,17 +11,6 @@ void DialogControl(ControlNumber n, int kind, const Rect& rect, int state, const
     DefineControl(n, {.state = state, .title = title, .rect = rect, .kind = kind});
 }
 
-void DialogButton(ControlNumber n, const Rect& rect, const PString& title, int state)
-{
-    DialogControl(n, ControlKind::PushButton, rect, state, title);
-    InstallControlHandler(n);
-}
-
-void DialogText(ControlNumber n, const Rect& rect, const PString& text)
-{
-    DialogControl(n, ControlKind::StaticText, rect, ControlState::Active, text);
-}
-
 WindowSettings DialogPlacement(WindowSettings settings, int width, int height, bool savedOrigin,
                                const Rect& saved)
 {

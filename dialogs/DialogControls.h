@@ -10,16 +10,11 @@
 
 namespace orvanta {
 
-// The controls of the dialogs, defined in the current output window with rectangles as left, top,
-// right, bottom in the container's coordinates.
+// What the selection windows and the Preferences window add to dialogs/SheetControls.h: a control
+// of any kind in the current output window (rectangle as left, top, right, bottom), their
+// placement and their pick panels.
 
 void DialogControl(ControlNumber n, int kind, const Rect& rect, int state, const PString& title = PString());
-
-// A push button that reports its hits.
-void DialogButton(ControlNumber n, const Rect& rect, const PString& title, int state);
-
-// A static text in the system font.
-void DialogText(ControlNumber n, const Rect& rect, const PString& text);
 
 // The window's settings for a dialog at its content size: centred on the main screen, or at the
 // origin of saved when savedOrigin holds. The caller resets the position method after creating

@@ -1,6 +1,7 @@
 #include "dialogs/PreferencesWnd.h"
 
 #include "dialogs/DialogControls.h"
+#include "dialogs/SheetControls.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DriverParameters.h"
 #include "model/EnclosureDesign.h"
@@ -24,8 +25,6 @@ namespace orvanta {
 namespace {
 
 const ControlFontStyle kGroupTitle{.fontName = PString("Lucida Grande"), .size = 13};
-const ControlFontStyle kNumberField{
-    .fontName = PString("Lucida Grande"), .size = 13, .face = TextFace::Plain, .just = TextJust::Center};
 
 void Group(ControlNumber n, const Rect& rect, const PString& title)
 {
@@ -49,9 +48,7 @@ void CheckBox(ControlNumber n, const Rect& rect, const PString& title, std::int3
 
 void NumberField(ControlNumber n, const Rect& rect, double value)
 {
-    DialogControl(n, ControlKind::EditUnicodeText, rect, ControlState::Active);
-    SetButtonFontStyle(n, kNumberField);
-    SetButtonTextString(n, RoundedText(value, 100));
+    SheetField(n, 0, rect, RoundedText(value, 100), ControlState::Active);
     InstallControlHandler(n);
 }
 
@@ -91,16 +88,16 @@ int PreferenceWnd()
     CheckBox(508, RectLTRB(40, 250, 300, 270), " Check for New Updates on Launch", UpdateForCheck);
     Group(511, RectLTRB(20, 295, 310, 465), " Default Initial Setup Values");
     CheckBox(510, RectLTRB(40, 322, 300, 342), " Input Power is Set Same as Pemax", InputPowerCheck);
-    DialogText(512, RectLTRB(72, 348, 280, 364), "Default Electrical Input Power");
-    DialogText(513, RectLTRB(215, 376, 250, 392), "Watts");
-    DialogText(514, RectLTRB(72, 405, 280, 421), "Thickness of Port Cut in Baffle");
-    DialogText(515, RectLTRB(215, 432, 250, 448), "mm");
+    SheetText(512, 0, RectLTRB(72, 348, 280, 364), "Default Electrical Input Power");
+    SheetText(513, 0, RectLTRB(215, 376, 250, 392), "Watts");
+    SheetText(514, 0, RectLTRB(72, 405, 280, 421), "Thickness of Port Cut in Baffle");
+    SheetText(515, 0, RectLTRB(215, 432, 250, 448), "mm");
 
     LVPbak = PortThickness;
     PINbak = InputPower;
     NumberField(516, RectLTRB(130, 375, 200, 391), InputPower);
     NumberField(517, RectLTRB(130, 430, 200, 446), PortThickness);
-    DialogButton(518, RectLTRB(240, 485, 310, 505), "OK", ControlState::Marked);
+    SheetButton(518, 0, RectLTRB(240, 485, 310, 505), "OK", ControlState::Marked);
 
     SetButtonFocus(516);
     OpenWindow(PreferencesWindow);
@@ -114,8 +111,10 @@ int PreferenceWnd()
 int PreferenceWndOKReturn()
 {
     SetOutputWindow(PreferencesWindow);
-    const double power = TextToNumber(ButtonTextString(516));
-    const double thickness = TextToNumber(ButtonTextString(517));
+    PString s_PIN;
+    PString s_LVP;
+    const double power = ReadTypedField(516, s_PIN);
+    const double thickness = ReadTypedField(517, s_LVP);
     if (!(thickness >= 3.0) || !(power > 0.4) || !VentsSizableWith(thickness)) {
         SetButtonTextString(516, RoundedText(PINbak, 100));
         SetButtonTextString(517, RoundedText(LVPbak, 100));

@@ -1,6 +1,7 @@
 #include "dialogs/SpeakerConnection.h"
 
 #include "dialogs/DialogControls.h"
+#include "dialogs/SheetControls.h"
 #include "graphs/ResponsePlot.h"
 #include "model/SpConCal.h"
 #include "model/SpeakerConnection.h"
@@ -58,14 +59,14 @@ void SpConSelectWnd()
     InstallWindowHandler(SpeakerConnectionSheet);
 
     DialogControl(3, ControlKind::GroupBox, RectLTRB(20, 20, 450, 400), ControlState::Active);
-    DialogText(11, RectLTRB(81, 220, 130, 236), "Single");
-    DialogText(12, RectLTRB(197, 220, 280, 236), "Dual Parallel");
-    DialogText(13, RectLTRB(337, 220, 440, 236), "Dual Serial");
-    DialogText(14, RectLTRB(77, 370, 200, 386), "Push-Pull Parallel");
-    DialogText(15, RectLTRB(288, 370, 400, 386), "Push-Pull Serial");
-    DialogControl(31, ControlKind::Separator, RectLTRB(0, 410, 470, 420), ControlState::Active);
-    DialogButton(109, RectLTRB(370, 435, 450, 455), "Select", ControlState::Marked);
-    DialogButton(110, RectLTRB(270, 435, 350, 455), "Cancel", ControlState::Active);
+    SheetText(11, 0, RectLTRB(81, 220, 130, 236), "Single");
+    SheetText(12, 0, RectLTRB(197, 220, 280, 236), "Dual Parallel");
+    SheetText(13, 0, RectLTRB(337, 220, 440, 236), "Dual Serial");
+    SheetText(14, 0, RectLTRB(77, 370, 200, 386), "Push-Pull Parallel");
+    SheetText(15, 0, RectLTRB(288, 370, 400, 386), "Push-Pull Serial");
+    SheetSeparator(31, 0, RectLTRB(0, 410, 470, 420));
+    SheetButton(109, 0, RectLTRB(370, 435, 450, 455), "Select", ControlState::Marked);
+    SheetButton(110, 0, RectLTRB(270, 435, 350, 455), "Cancel", ControlState::Active);
 
     SpConSelBottan();
     GetPictSpConSel();

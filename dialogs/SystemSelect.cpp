@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogControls.h"
 #include "dialogs/InitialSetup.h"
+#include "dialogs/SheetControls.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DesignRecords.h"
 #include "model/DocumentState.h"
@@ -75,10 +76,10 @@ void SystemSelectWnd()
                        .value = 2,
                        .rect = RectLTRB(20, 20, 440, 220),
                        .kind = ControlKind::GroupBox});
-    DialogText(11, RectLTRB(56, 192, 145, 208), "Infinite Baffle");
-    DialogText(12, RectLTRB(195, 192, 270, 208), "Closed Box");
-    DialogText(13, RectLTRB(330, 192, 405, 208), "Vented Box");
-    DialogControl(31, ControlKind::Separator, RectLTRB(0, 235, 460, 245), ControlState::Active);
+    SheetText(11, 0, RectLTRB(56, 192, 145, 208), "Infinite Baffle");
+    SheetText(12, 0, RectLTRB(195, 192, 270, 208), "Closed Box");
+    SheetText(13, 0, RectLTRB(330, 192, 405, 208), "Vented Box");
+    SheetSeparator(31, 0, RectLTRB(0, 235, 460, 245));
     DefineControl(21, {.state = ControlState::Active,
                        .value = 2,
                        .rect = RectLTRB(20, 256, 240, 286),
@@ -231,6 +232,7 @@ void ChangeToSystemSelect()
     DirtyFlag = 0;
     SaveAsFlag = 0;
     RespWndFlag = 0;
+    GPrintScale = 100;
     InitMenu11();
     SetMenuItem(kFileMenu, 0, 1);
     SetMenuItem(kHelpMenu, 0, 1);

@@ -200,6 +200,7 @@ void ResposeWindowClose()
     DirtyFlag = 0;
     InitSetupFlag = 0;
     OpenWndNum = 0;
+    GPrintScale = 100;
     MenuAfterCloseWnd();
 }
 

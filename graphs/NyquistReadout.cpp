@@ -112,9 +112,8 @@ void SliderControlAction(ControlNumber control, std::int16_t part)
 void DispNyquistOtherBtn()
 {
     SlidMax = 460;
-    for (const ControlNumber n : {kSlider, kUpArrow, kDownArrow})
-        RemoveControl(n);
-
+    // Defined again in place when they exist: a new slider and arrows at every redraw cost a
+    // millisecond of widgets made, painted and deleted.
     DefineControl(kSlider,
                   {.state = ControlState::Active,
                    .minimum = 0,

@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace orvanta {
 
@@ -47,6 +49,38 @@ void DiameterSearch(double step, bool onGrid)
                 break;
         }
     }
+}
+
+// The points of the velocity sweep, k = 1, 1.01, ... by repeated addition while k <= 3, with
+// everything that depends on the frequency alone. A diameter search sweeps them up to 2,002
+// times for one driver, so they are worked out once for its FS.
+struct VelocityPoint {
+    double k, ff, f;
+    FrequencyPowers powers;
+};
+
+struct VelocityGrid {
+    double fs = 0;
+    std::vector<VelocityPoint> points;
+    double after = 0; // the k that ends the accumulation, left in k as the loop leaves it
+};
+
+const VelocityGrid& VelocityGridFor(double fs)
+{
+    static VelocityGrid grid;
+    // Compared as bits, so that a grid is never taken for another FS (NaN builds a new one).
+    if (grid.points.empty() || std::memcmp(&grid.fs, &fs, sizeof fs) != 0) {
+        grid.fs = fs;
+        grid.points.clear();
+        double g = 1;
+        for (; g <= 3; g = g + 0.01) {
+            const double pf = std::pow(10, g);
+            const double nf = pf / fs;
+            grid.points.push_back({g, pf, nf, FrequencyPowers::Of(nf)});
+        }
+        grid.after = g;
+    }
+    return grid;
 }
 
 void SetVentRadios(std::int32_t radio)
@@ -91,15 +125,18 @@ void AsMiniCal()
     GdOptFlag = 0;
     G1 = 0;
     G2 = 0;
-    for (k = 1; k <= 3; k = k + 0.01) {
-        ff = std::pow(10, k);
-        f = ff / FS;
-        VBAScal();
+    const VelocityGrid& grid = VelocityGridFor(FS);
+    for (const VelocityPoint& point : grid.points) {
+        k = point.k;
+        ff = point.ff;
+        f = point.f;
+        VBAScal(point.powers);
         if (k == 1)
             yy1 = yy;
         else
             PeakSearchStep(GdOptFlag, yy);
     }
+    k = grid.after;
     ASmini = G2;
 }
 

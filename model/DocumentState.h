@@ -17,6 +17,7 @@ inline PString DocFileName = "Response";       // base name of a never-saved des
 inline std::string DocFileNameCF = "Response"; // window title, UTF-8
 inline std::int32_t SaveFileNum = 0;           // running number of generated default names
 inline std::uint8_t AppClickOpnFlag = 0;       // 1 once a first window or a document was shown
+inline double GPrintScale = 100;               // percent, the user's print scale; 100 for each new design
 
 inline void ResetDocumentState()
 {
@@ -29,6 +30,7 @@ inline void ResetDocumentState()
     DocFileNameCF = "Response";
     SaveFileNum = 0;
     AppClickOpnFlag = 0;
+    GPrintScale = 100;
 }
 
 } // namespace orvanta

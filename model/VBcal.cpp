@@ -14,19 +14,35 @@ namespace orvanta {
 namespace {
 
 // Real and imaginary part of the denominator at f, shared by every vented-box evaluator.
-double DenReal()
+inline double DenReal(const FrequencyPowers& p)
 {
-    return A01 * std::pow(f, 4) - A03 * std::pow(f, 2) + 1;
+    return A01 * p.f4 - A03 * p.f2 + 1;
 }
 
-double DenImag()
+inline double DenImag(const FrequencyPowers& p)
 {
-    return A04 * f - A02 * std::pow(f, 3);
+    return A04 * f - A02 * p.f3;
 }
 
-double Den2()
+// The powers nobody reads are not computed: std::pow sets no errno here.
+inline double DenReal()
 {
-    return std::pow(DenReal(), 2) + std::pow(DenImag(), 2);
+    return DenReal(FrequencyPowers::Of(f));
+}
+
+inline double DenImag()
+{
+    return DenImag(FrequencyPowers::Of(f));
+}
+
+inline double Den2(const FrequencyPowers& p)
+{
+    return std::pow(DenReal(p), 2) + std::pow(DenImag(p), 2);
+}
+
+inline double Den2()
+{
+    return Den2(FrequencyPowers::Of(f));
 }
 
 // |N|^2/|D|^2 of the cone displacement, with NU and DE stored.
@@ -92,11 +108,16 @@ void VBIMPcal()
     yyLinea = RE + RES * ZVC + ZL * ff;
 }
 
-void VBAScal()
+void VBAScal(const FrequencyPowers& p)
 {
     NU = 1;
-    DE = Den2();
+    DE = Den2(p);
     yy = VEL * std::pow(NU / DE, 0.5);
+}
+
+void VBAScal()
+{
+    VBAScal(FrequencyPowers::Of(f));
 }
 
 void VBDPcal()

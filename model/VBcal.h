@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace orvanta {
 
 // Vented box: B01 s^4 / (A01 s^4 + A02 s^3 + A03 s^2 + A04 s + 1) in f = ff/FS. The
@@ -14,10 +16,19 @@ void VBPwDpCofCal(); // displacement polynomial: LNR, LNJ, LDR, LDJ
 void VBPWcal();      // power rating: yyLinea in W, yy = log10 of it
 void VBIMPcal();     // impedance magnitude into yyLinea (yy untouched)
 void VBAScal();      // vent air velocity, m/s, into yy
-void VBDPcal();      // displacement, dB (magni 1) or mm (magni 2)
-void VBDPoptcal();   // displacement in mm whatever magni is
-void VBPHcal();      // phase, degrees, unwrapped across points
-void VBGDcal();      // group delay, ms
-void VBNQcal();      // Nyquist point, unwrapped both ways
+
+// The powers of f that the air velocity takes, std::pow's own values: a search that sweeps one
+// grid many times works them out once.
+struct FrequencyPowers {
+    double f2, f3, f4;
+    static FrequencyPowers Of(double f) { return {std::pow(f, 2), std::pow(f, 3), std::pow(f, 4)}; }
+};
+// VBAScal at the current f, whose powers are given: the same value to the bit.
+void VBAScal(const FrequencyPowers& p);
+void VBDPcal();    // displacement, dB (magni 1) or mm (magni 2)
+void VBDPoptcal(); // displacement in mm whatever magni is
+void VBPHcal();    // phase, degrees, unwrapped across points
+void VBGDcal();    // group delay, ms
+void VBNQcal();    // Nyquist point, unwrapped both ways
 
 } // namespace orvanta

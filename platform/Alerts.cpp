@@ -92,4 +92,16 @@ void ShowStandardAlertSheet(WindowRef parent, int alertType, const CFString& mes
     AskPrompt(request, nullptr);
 }
 
+void ShowStopMessage(const PString& message, int line)
+{
+    PromptRequest request;
+    request.alertType = AlertType::Stop;
+    request.message = PStringToCFString(message).utf8();
+    request.informative = "Line " + std::to_string(line);
+    request.buttons = {"OK"};
+    request.defaultButton = 1;
+    request.cancelButton = 1;
+    AskPrompt(request, nullptr);
+}
+
 } // namespace orvanta

@@ -33,4 +33,8 @@ void AskPrompt(const PromptRequest& request, std::function<void(int answer)> don
 void ShowStandardAlertSheet(WindowRef parent, int alertType, const CFString& message,
                             const CFString& informative);
 
+// The platform's stop alert for a failure inside the program: the message and the line where it
+// was noticed. Nothing runs after it.
+void ShowStopMessage(const PString& message, int line);
+
 } // namespace orvanta

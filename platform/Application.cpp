@@ -40,12 +40,10 @@ void InitPlatformLayer(int& argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(platform::controlFont({}, ControlSize::Normal));
     QApplication::setQuitOnLastWindowClosed(false);
-    setBackingImageObserver([](int window) {
+    setBackingImageObserver([](int window, const QRect& changed) {
         if (platform::WindowRecord* record = platform::WindowRegistry::instance().find(window);
-            record && record->content) {
-            record->content->setShowsBackingImage();
-            record->content->update();
-        }
+            record && record->content)
+            record->content->backingImageChanged(changed);
     });
     platform::scheduleMenuHostUpdate();
 }
@@ -82,6 +80,12 @@ OSStatus OpenURL(std::string_view url)
     if (hooks.recordUrlsOnly)
         return noErr;
     return QDesktopServices::openUrl(parsed) ? noErr : kNoApplicationErr;
+}
+
+OSStatus OpenFileURL(std::string_view path)
+{
+    const QUrl url = QUrl::fromLocalFile(QString::fromUtf8(path.data(), qsizetype(path.size())));
+    return OpenURL(url.toString(QUrl::FullyEncoded).toStdString());
 }
 
 } // namespace orvanta

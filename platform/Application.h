@@ -26,5 +26,7 @@ void ExitProcess(int status);
 // Opens a file, web or mail address with the desktop's application for it: only file:, http:,
 // https: and mailto: addresses, and never through a shell. paramErr for anything else.
 OSStatus OpenURL(std::string_view url);
+// OpenURL of the file's address.
+OSStatus OpenFileURL(std::string_view path);
 
 } // namespace orvanta

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -30,14 +31,29 @@ bool safeComponent(std::string_view part, bool mayBeEmpty)
            part.find('\0') == std::string_view::npos && part != "." && part != "..";
 }
 
+// Images are decoded once: building the response window shows a dozen, and a redraw of the
+// filter tab paints its circuit picture. A file changed on disk since is decoded again.
 ImageRef loadImage(const std::optional<std::string>& path)
 {
     if (!path)
         return nullptr;
-    QImage image(QString::fromStdString(*path));
-    if (image.isNull())
-        return nullptr;
-    return std::make_shared<const BundleImage>(BundleImage{std::move(image)});
+    struct Decoded {
+        QDateTime modified;
+        qint64 size = 0;
+        ImageRef image;
+    };
+    static auto* decoded = new std::map<std::string, Decoded>;
+    const QFileInfo file(QString::fromStdString(*path));
+    const QDateTime modified = file.lastModified();
+    const qint64 size = file.size();
+    if (const auto it = decoded->find(*path);
+        it != decoded->end() && it->second.modified == modified && it->second.size == size)
+        return it->second.image;
+    QImage image(file.filePath());
+    ImageRef ref =
+        image.isNull() ? nullptr : std::make_shared<const BundleImage>(BundleImage{std::move(image)});
+    (*decoded)[*path] = Decoded{modified, size, ref};
+    return ref;
 }
 
 struct CursorState {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -50,6 +51,48 @@ struct PainterSettings {
 struct ShapedText {
     std::optional<QGlyphRun> run;
     qreal ascent = 0;
+    QRectF bounds; // of the run's glyphs, from its origin
+};
+
+// A part of a target that a call may have changed, kept in plain numbers: a redraw adds up
+// hundreds of them.
+struct Extent {
+    double left = std::numeric_limits<double>::infinity();
+    double top = std::numeric_limits<double>::infinity();
+    double right = -std::numeric_limits<double>::infinity();
+    double bottom = -std::numeric_limits<double>::infinity();
+
+    // The box of two corners grown by a margin on every side.
+    static Extent around(double x0, double y0, double x1, double y1, double margin)
+    {
+        return {std::min(x0, x1) - margin, std::min(y0, y1) - margin, std::max(x0, x1) + margin,
+                std::max(y0, y1) + margin};
+    }
+    static Extent around(const QRectF& r, double margin)
+    {
+        return around(r.left(), r.top(), r.right(), r.bottom(), margin);
+    }
+    void add(const Extent& e)
+    {
+        left = std::min(left, e.left);
+        top = std::min(top, e.top);
+        right = std::max(right, e.right);
+        bottom = std::max(bottom, e.bottom);
+    }
+    void intersect(const Extent& e)
+    {
+        left = std::max(left, e.left);
+        top = std::max(top, e.top);
+        right = std::min(right, e.right);
+        bottom = std::min(bottom, e.bottom);
+    }
+    // Whole pixels covering it; empty when nothing was changed.
+    QRect pixels() const
+    {
+        if (!(left < right && top < bottom))
+            return {};
+        return QRectF(QPointF(left, top), QPointF(right, bottom)).toAlignedRect();
+    }
 };
 
 // Text, font name, size and the device's resolution, which set the font.
@@ -57,12 +100,13 @@ using ShapeKey = std::tuple<std::string, std::string, double, int>;
 
 struct State {
     std::map<int, QImage> images;
-    std::function<void(int)> observer;
+    std::function<void(int, const QRect&)> observer;
     QPainter* printPainter = nullptr;
     PainterSettings printSettings;
     std::unique_ptr<QPainter> scopePainter;
     PainterSettings scopeSettings;
     int scopeWindow = 0;
+    Extent scopeChanged; // what the scope's calls painted, told once when it ends
     bool recording = false;
     std::vector<DrawCall> log;
     std::map<ShapeKey, ShapedText> shapes;
@@ -82,16 +126,23 @@ QImage whiteImage(QSize size, qreal devicePixelRatio)
     return image;
 }
 
-void notify(State& s, int window)
+void notify(State& s, int window, const QRect& changed)
 {
-    if (s.observer)
-        s.observer(window);
+    if (s.observer && !changed.isEmpty())
+        s.observer(window, changed);
 }
 
 // The drawing is specified in single precision; widening it again here keeps that rounding.
 double single(double value)
 {
     return static_cast<float>(value);
+}
+
+// What a stroke of this width may touch around its geometry: half the width, a miter as long
+// again at corners, and the antialiased edge pixel.
+double strokeMargin(double width)
+{
+    return std::max(single(width), 1.0) + 2;
 }
 
 QPointF point(double x, double y)
@@ -302,6 +353,7 @@ const ShapedText& shapedText(State& s, const DrawCall& call, const QString& text
         if (runs.size() == 1) {
             shaped.run = runs.front();
             shaped.ascent = line.ascent();
+            shaped.bounds = shaped.run->boundingRect();
         }
     }
     return s.shapes.emplace(std::move(key), std::move(shaped)).first->second;
@@ -310,7 +362,9 @@ const ShapedText& shapedText(State& s, const DrawCall& call, const QString& text
 // The glyphs of a shaped text land on the pixels drawText gives them when the painter maps user
 // units one to one onto an image; on other painters (the page, a scaled image) and for texts of
 // more than one run drawText draws.
-void paintText(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+// Returns what the text may have painted: the ink of its glyphs, with room for the antialiased
+// edge, or for text drawn by drawText its metrics' box with room for fallback faces.
+Extent paintText(QPainter& painter, PainterSettings& settings, const DrawCall& call)
 {
     usePen(painter, settings, call);
     const QString text = toQString(PString(call.text));
@@ -318,16 +372,24 @@ void paintText(QPainter& painter, PainterSettings& settings, const DrawCall& cal
     if (painter.paintEngine()->type() == QPaintEngine::Raster && painter.deviceTransform().isIdentity()) {
         const ShapedText& shaped = shapedText(state(), call, text, painter.device());
         if (shaped.run) {
-            painter.drawGlyphRun(at - QPointF(0, shaped.ascent), *shaped.run);
-            return;
+            const QPointF origin = at - QPointF(0, shaped.ascent);
+            painter.drawGlyphRun(origin, *shaped.run);
+            return Extent::around(shaped.bounds.translated(origin), 2);
         }
     }
     useFont(painter, settings, call);
     painter.drawText(at, text);
+    // Measuring the text would shape it again: every glyph is taken as wide as the widest.
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double margin = metrics.height() + 2;
+    const double width = double(text.size()) * std::max(metrics.maxWidth(), metrics.height());
+    return {at.x() - margin, at.y() - metrics.ascent() - margin, at.x() + width + margin,
+            at.y() + metrics.descent() + margin};
 }
 
 // A rectangle or an arc: filled in the pen's colour, or outlined with the pen.
-void paintShape(QPainter& painter, PainterSettings& settings, const DrawCall& call, const QPainterPath& path)
+Extent paintShape(QPainter& painter, PainterSettings& settings, const DrawCall& call,
+                  const QPainterPath& path)
 {
     if (call.paint == DrawCall::Paint::Fill) {
         painter.fillPath(path, penColor(call));
@@ -336,27 +398,32 @@ void paintShape(QPainter& painter, PainterSettings& settings, const DrawCall& ca
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     }
+    return Extent::around(path.boundingRect(), strokeMargin(call.width));
 }
 
 // Lines are most of the calls of a redraw: they take the shortest way.
-inline void paintLine(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+inline Extent paintLine(QPainter& painter, PainterSettings& settings, const DrawCall& call)
 {
     useHints(painter, settings);
     useClip(painter, settings, call.clip);
     QPointF a = point(call.x, call.y);
     QPointF b = point(call.x1, call.y1);
-    if (limitLine(a, b)) {
-        usePen(painter, settings, call);
-        painter.drawLine(QLineF(a, b));
-    }
+    if (!limitLine(a, b))
+        return {};
+    usePen(painter, settings, call);
+    painter.drawLine(QLineF(a, b));
+    Extent bounds = Extent::around(a.x(), a.y(), b.x(), b.y(), strokeMargin(call.width));
+    if (call.clip)
+        bounds.intersect(Extent::around(single(call.clip->left), single(call.clip->top),
+                                        single(call.clip->right), single(call.clip->bottom), 1));
+    return bounds;
 }
 
-void paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& call)
+// Paints the call and returns the part of the target it may have changed.
+Extent paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& call)
 {
-    if (call.kind == DrawCall::Kind::Line) {
-        paintLine(painter, settings, call);
-        return;
-    }
+    if (call.kind == DrawCall::Kind::Line)
+        return paintLine(painter, settings, call);
     useHints(painter, settings);
     useClip(painter, settings, std::nullopt);
     switch (call.kind) {
@@ -365,33 +432,40 @@ void paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& call)
     case DrawCall::Kind::Rect: {
         QPainterPath path;
         path.addRect(rectFrom(call.x, call.y, call.x1, call.y1));
-        paintShape(painter, settings, call, path);
-        break;
+        return paintShape(painter, settings, call, path);
     }
     case DrawCall::Kind::Oval:
-        paintShape(painter, settings, call, arcPath(call));
-        break;
+        return paintShape(painter, settings, call, arcPath(call));
     case DrawCall::Kind::Text:
         if (call.fontSize > 0 && !call.text.empty())
-            paintText(painter, settings, call);
+            return paintText(painter, settings, call);
         break;
     case DrawCall::Kind::Image:
-        if (const ImageRef image = CreateCGImageFromBundleResource(call.imageName, call.imageFolder))
-            painter.drawImage(rectFrom(call.x, call.y, call.x1, call.y1), image->image);
+        if (const ImageRef image = CreateCGImageFromBundleResource(call.imageName, call.imageFolder)) {
+            const QRectF target = rectFrom(call.x, call.y, call.x1, call.y1);
+            painter.drawImage(target, image->image);
+            return Extent::around(target, 2);
+        }
         break;
     }
+    return {};
 }
 
+// Inside a painter scope of the window the changed parts add up, to be told once at its end;
+// a call on its own is told at once.
 template <class Paint> void withWindowPainter(State& s, int window, Paint paint)
 {
     if (s.scopePainter && s.scopeWindow == window) {
-        paint(*s.scopePainter, s.scopeSettings);
-    } else {
+        s.scopeChanged.add(paint(*s.scopePainter, s.scopeSettings));
+        return;
+    }
+    Extent changed;
+    {
         QPainter painter(&backingImage(window));
         PainterSettings settings;
-        paint(painter, settings);
+        changed = paint(painter, settings);
     }
-    notify(s, window);
+    notify(s, window, changed.pixels());
 }
 
 } // namespace
@@ -409,7 +483,7 @@ void paintDrawCall(const DrawCall& call)
         return;
     }
     withWindowPainter(s, call.window, [&](QPainter& painter, PainterSettings& settings) {
-        paintOn(painter, settings, call);
+        return paintOn(painter, settings, call);
     });
 }
 
@@ -429,8 +503,10 @@ void eraseBackingRect(int window, const DrawRect& rect)
 {
     withWindowPainter(state(), window, [&](QPainter& painter, PainterSettings& settings) {
         useClip(painter, settings, std::nullopt);
-        painter.fillRect(QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).normalized(),
-                         Qt::white);
+        const QRectF area =
+            QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).normalized();
+        painter.fillRect(area, Qt::white);
+        return Extent::around(area, 1);
     });
 }
 
@@ -468,10 +544,10 @@ void resizeBackingImage(int window, QSize size, qreal devicePixelRatio)
         s.scopePainter->begin(&image);
         s.scopeSettings = PainterSettings();
     }
-    notify(s, window);
+    notify(s, window, QRect(QPoint(0, 0), size));
 }
 
-void setBackingImageObserver(std::function<void(int window)> observer)
+void setBackingImageObserver(std::function<void(int window, const QRect& changed)> observer)
 {
     state().observer = std::move(observer);
 }
@@ -490,6 +566,7 @@ BackingPainterScope::BackingPainterScope(int window)
     s.scopePainter = std::make_unique<QPainter>(&backingImage(window));
     s.scopeSettings = PainterSettings();
     s.scopeWindow = window;
+    s.scopeChanged = Extent();
     owner_ = true;
 }
 
@@ -499,7 +576,9 @@ BackingPainterScope::~BackingPainterScope()
         return;
     State& s = state();
     s.scopePainter.reset();
+    const int window = s.scopeWindow;
     s.scopeWindow = 0;
+    notify(s, window, s.scopeChanged.pixels());
 }
 
 void DrawingRecorder::start()

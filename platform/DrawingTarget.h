@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -22,8 +23,10 @@ void discardBackingImage(int window);
 // sizes is kept, the rest is white.
 void resizeBackingImage(int window, QSize size, qreal devicePixelRatio = 1);
 
-// Told after every change of a backing image, so that its window can repaint.
-void setBackingImageObserver(std::function<void(int window)> observer);
+// Told which part of a backing image changed, so that its window repaints that part: after each
+// call outside a painter scope, once at the end of a scope for all its calls, and with the whole
+// image after a resize.
+void setBackingImageObserver(std::function<void(int window, const QRect& changed)> observer);
 
 // Page calls go nowhere while it is null. The print loop sets it, with the page scale in its
 // transform, around the drawing of a page.

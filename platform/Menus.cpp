@@ -171,36 +171,60 @@ class MenuModel {
         return added;
     }
 
-    void refresh(Menu& menu)
+    // Puts one item's state on its action. A change refreshes only the items it touched, since a
+    // redraw sets and checks a dozen items; the key is built and compared, and set only when new.
+    static void refreshItem(const Menu& menu, const MenuItem& item)
+    {
+        if (item.action->isSeparator())
+            return;
+        // A disabled menu's items are off too, so that their keys do nothing.
+        item.action->setEnabled(menu.enabled && item.enabled);
+        item.action->setCheckable(!item.mark.isNull());
+        item.action->setChecked(!item.mark.isNull());
+        const QKeySequence key = keyFor(item);
+        if (item.action->shortcut() != key)
+            item.action->setShortcut(key);
+    }
+
+    // The menu's own state, which every item's enabled state depends on, and all its items.
+    static void refresh(Menu& menu)
     {
         if (!menu.menu)
             return;
         menu.menu->menuAction()->setEnabled(menu.enabled);
-        for (MenuItem& item : menu.items) {
-            if (item.action->isSeparator())
-                continue;
-            // A disabled menu's items are off too, so that their keys do nothing.
-            item.action->setEnabled(menu.enabled && item.enabled);
-            item.action->setCheckable(!item.mark.isNull());
-            item.action->setChecked(!item.mark.isNull());
-            item.action->setShortcut(keyFor(item));
-        }
+        for (const MenuItem& item : menu.items)
+            refreshItem(menu, item);
     }
 
-    void refreshAll()
-    {
-        for (auto& menu : menus)
-            refresh(*menu);
-    }
-
+    // Brings every bar to the menus in the bar, in order, by taking out and putting in only the
+    // titles that differ: building the response window adds and deletes a dozen menus, and Qt
+    // lays a bar out again for each title it is given.
     void rebuildBars()
     {
         std::erase_if(bars, [](const QPointer<QMenuBar>& bar) { return bar.isNull(); });
-        for (const QPointer<QMenuBar>& bar : bars) {
-            bar->clear();
-            for (const auto& menu : menus)
-                if (menu->inBar && menu->menu)
-                    bar->addMenu(menu->menu);
+        for (const QPointer<QMenuBar>& bar : bars)
+            syncBar(*bar);
+    }
+
+    void syncBar(QMenuBar& bar) const
+    {
+        QList<QAction*> wanted;
+        for (const auto& menu : menus)
+            if (menu->inBar && menu->menu)
+                wanted.append(menu->menu->menuAction());
+        if (bar.actions() == wanted)
+            return;
+        for (QAction* action : bar.actions())
+            if (!wanted.contains(action))
+                bar.removeAction(action);
+        for (qsizetype i = 0; i < wanted.size(); ++i) {
+            const QList<QAction*> shown = bar.actions();
+            if (i < shown.size() && shown[i] == wanted[i])
+                continue;
+            if (shown.contains(wanted[i]))
+                bar.removeAction(wanted[i]);
+            const QList<QAction*> rest = bar.actions();
+            bar.insertAction(i < rest.size() ? rest[i] : nullptr, wanted[i]);
         }
     }
 
@@ -344,7 +368,7 @@ QMenuBar* createMenuBar(QWidget* parent)
     auto* bar = new QMenuBar(parent);
     bar->setNativeMenuBar(false);
     model().bars.emplace_back(bar);
-    model().rebuildBars();
+    model().syncBar(*bar);
     return bar;
 }
 
@@ -456,8 +480,12 @@ void SetMenuItem(MenuID id, int item, int state, const std::optional<PString>& t
         } else if (!menu) {
             return;
         }
-        menu->enabled = state != 0;
-        model.refresh(*menu);
+        const bool enabled = state != 0;
+        // Setting a menu to the state it has changes nothing of its items.
+        if (text || menu->enabled != enabled) {
+            menu->enabled = enabled;
+            model.refresh(*menu);
+        }
         return;
     }
     if (!menu || item < 1)
@@ -466,14 +494,16 @@ void SetMenuItem(MenuID id, int item, int state, const std::optional<PString>& t
         if (text)
             existing->action->setText(platform::withoutMnemonics(toQString(*text)));
         platform::setItemState(*existing, state);
+        model.refreshItem(*menu, *existing);
     } else if (text) {
         // The state is the new item's; the items after a ";" keep what their metacharacters say.
         const std::size_t first = menu->items.size();
         model.appendParsed(*menu, text->bytes(), int(first));
         if (!menu->items[first].action->isSeparator())
             platform::setItemState(menu->items[first], state);
+        for (std::size_t i = first; i < menu->items.size(); ++i)
+            model.refreshItem(*menu, menu->items[i]);
     }
-    model.refresh(*menu);
 }
 
 void SetApplicationMenuItems(const PString& items)
@@ -485,7 +515,8 @@ void SetApplicationMenuItems(const PString& items)
     menu->items.erase(menu->items.begin(), menu->items.begin() + menu->applicationItems);
     const int added = model.appendParsed(*menu, items.bytes() + ";-", 0);
     menu->applicationItems = added;
-    model.refresh(*menu);
+    for (int i = 0; i < added; ++i)
+        model.refreshItem(*menu, menu->items[std::size_t(i)]);
 }
 
 void CheckOneItem(MenuID id, int item)
@@ -493,16 +524,21 @@ void CheckOneItem(MenuID id, int item)
     platform::Menu* menu = platform::menuOrNull(id);
     if (!menu)
         return;
-    for (std::size_t i = 0; i < menu->items.size(); ++i)
-        menu->items[i].mark = int(i + 1) == item ? platform::kCheckMark : QChar();
-    platform::model().refresh(*menu);
+    for (std::size_t i = 0; i < menu->items.size(); ++i) {
+        MenuItem& entry = menu->items[i];
+        const QChar mark = int(i + 1) == item ? platform::kCheckMark : QChar();
+        if (entry.mark != mark) {
+            entry.mark = mark;
+            platform::MenuModel::refreshItem(*menu, entry);
+        }
+    }
 }
 
 void CheckMenuItem(MenuID id, int item, bool checked)
 {
     if (MenuItem* target = platform::itemOrNull(id, item)) {
         target->mark = checked ? platform::kCheckMark : QChar();
-        platform::model().refresh(*platform::menuOrNull(id));
+        platform::MenuModel::refreshItem(*platform::menuOrNull(id), *target);
     }
 }
 
@@ -510,7 +546,7 @@ void SetMenuItemModifiers(MenuID id, int item, std::uint8_t modifiers)
 {
     if (MenuItem* target = platform::itemOrNull(id, item)) {
         target->modifiers = modifiers;
-        platform::model().refresh(*platform::menuOrNull(id));
+        platform::MenuModel::refreshItem(*platform::menuOrNull(id), *target);
     }
 }
 
@@ -524,12 +560,12 @@ namespace {
 
 void setCommandEnabled(FourCC command, bool enabled)
 {
-    for (auto& menu : platform::model().menus) {
+    for (auto& menu : platform::model().menus)
         for (MenuItem& item : menu->items)
-            if (item.command == command)
+            if (item.command == command) {
                 item.enabled = enabled;
-        platform::model().refresh(*menu);
-    }
+                platform::MenuModel::refreshItem(*menu, item);
+            }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -224,8 +225,29 @@ PString FormatDateTime(const PString& pattern, const std::tm& when)
     return PString(out);
 }
 
+namespace {
+
+std::optional<std::tm>& fixedClock()
+{
+    static std::optional<std::tm> clock;
+    return clock;
+}
+
+} // namespace
+
+namespace platform::test {
+
+void setClock(std::optional<std::tm> local)
+{
+    fixedClock() = local;
+}
+
+} // namespace platform::test
+
 PString FormatCurrentDateTime(const PString& pattern)
 {
+    if (fixedClock())
+        return FormatDateTime(pattern, *fixedClock());
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -9,6 +9,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Handles.h"
 #include "platform/Menus.h"
+#include "platform/TestSeams.h"
 #include "platform/Windows.h"
 
 #include <QDialog>
@@ -19,6 +20,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -110,6 +112,7 @@ struct WindowRecord {
     CFString title;
     std::optional<std::string> proxyFile;
     bool modified = false;
+    std::map<std::pair<FourCC, FourCC>, std::any> properties;
 
     bool has(int attribute) const;
     bool compositing() const { return has(WindowAttribute::Compositing); }
@@ -142,13 +145,15 @@ QPoint contentOffset(const WindowRecord& record);
 
 // The content area, exactly of the window's specified size. The drawing layer's backing image,
 // once a primitive has painted on it, is what it shows; from then on the image keeps the
-// content's size and pixel ratio, so that it covers the content when the window grows.
+// content's size and pixel ratio, so that it covers the content when the window grows or moves
+// to a screen of another scale. A change of the image repaints only the part that changed.
 class ContentWidget : public QWidget {
   public:
     ContentWidget(WindowNumber number, QWidget* parent);
-    void setShowsBackingImage();
+    void backingImageChanged(const QRect& changed);
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -267,13 +272,18 @@ struct Hooks {
     std::vector<std::uint32_t> delays;
     std::vector<std::string> openedUrls;
     int keyScripts = 0;
+    std::vector<std::string> sounds; // file names of the sounds asked for
     bool instantDelays = false;
+    bool assumeAudioOutput = false;
     bool recordUrlsOnly = false;
     std::function<void(int)> exitHook;
     std::function<int(const PromptRequest&)> promptAnswerer;
     std::vector<PromptRequest> prompts;
     std::function<std::optional<std::string>(const NavDialogCreationOptions&)> fileDialogAnswerer;
     std::vector<NavDialogCreationOptions> fileDialogs;
+    std::function<test::PageSetupAnswer(const test::PageSetupValues&)> pageSetupAnswerer;
+    std::function<test::PrintDialogAnswer(const test::PrintDialogRequest&)> printDialogAnswerer;
+    std::vector<test::PrintDialogRequest> printDialogs;
 };
 Hooks& hooks();
 

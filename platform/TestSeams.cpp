@@ -22,6 +22,7 @@ std::string utf8(const QString& text)
 void reset()
 {
     hooks() = Hooks{};
+    setClock(std::nullopt);
     // Before the application object exists there is nothing on screen to take down.
     if (!qApp)
         return;
@@ -45,7 +46,7 @@ void reset()
 Counters counters()
 {
     const Hooks& h = hooks();
-    return {h.beeps, h.delays, h.openedUrls, h.keyScripts};
+    return {h.beeps, h.delays, h.openedUrls, h.keyScripts, h.sounds};
 }
 
 void setInstantDelays(bool instant)
@@ -92,6 +93,26 @@ void setFileDialogAnswerer(
 std::vector<NavDialogCreationOptions> fileDialogs()
 {
     return hooks().fileDialogs;
+}
+
+void setPageSetupAnswerer(std::function<PageSetupAnswer(const PageSetupValues&)> answerer)
+{
+    hooks().pageSetupAnswerer = std::move(answerer);
+}
+
+void setPrintDialogAnswerer(std::function<PrintDialogAnswer(const PrintDialogRequest&)> answerer)
+{
+    hooks().printDialogAnswerer = std::move(answerer);
+}
+
+void setAssumeAudioOutput(bool assume)
+{
+    hooks().assumeAudioOutput = assume;
+}
+
+std::vector<PrintDialogRequest> printDialogs()
+{
+    return hooks().printDialogs;
 }
 
 std::vector<MenuID> menuBar()

@@ -10,6 +10,7 @@
 #include "platform/WindowNumbers.h"
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ struct Counters {
     std::vector<std::uint32_t> delays;   // each DelayMilliseconds, in milliseconds
     std::vector<std::string> openedUrls; // each OpenURL that was allowed
     int keyScripts = 0;
+    std::vector<std::string> sounds; // file name of each sound asked for, played or not
 };
 Counters counters();
 
@@ -51,6 +53,40 @@ std::vector<PromptRequest> prompts();
 void setFileDialogAnswerer(
     std::function<std::optional<std::string>(const NavDialogCreationOptions&)> answerer);
 std::vector<NavDialogCreationOptions> fileDialogs();
+
+// The page setup and print dialogs, answered the same way.
+struct PageSetupValues {
+    std::string paper = "A4"; // a Qt page size name: "A4", "Letter", ...
+    bool landscape = false;
+    double scale = 100; // percent
+};
+struct PageSetupAnswer {
+    bool accepted = true;
+    PageSetupValues values;
+};
+void setPageSetupAnswerer(std::function<PageSetupAnswer(const PageSetupValues& shown)> answerer);
+
+struct PrintDialogRequest {
+    std::string jobName; // UTF-8
+    std::uint32_t minPage = 1;
+    std::uint32_t maxPage = 1;
+    std::uint32_t copies = 1;
+};
+struct PrintDialogAnswer {
+    bool accepted = true;
+    std::string pdfFile; // empty: the printer the dialog offers by default
+    int fromPage = 0;    // a page range typed into the dialog; 0: all pages
+    int toPage = 0;
+};
+void setPrintDialogAnswerer(std::function<PrintDialogAnswer(const PrintDialogRequest&)> answerer);
+std::vector<PrintDialogRequest> printDialogs();
+
+// Sounds are played as if there were an audio output, so that the wait for their end runs
+// (where there is none, Qt reports them playing until the wait's bound).
+void setAssumeAudioOutput(bool assume);
+
+// FormatCurrentDateTime reads this local time instead of the clock; none for the clock.
+void setClock(std::optional<std::tm> local);
 
 struct MenuItemInfo {
     std::string text;

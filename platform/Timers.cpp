@@ -1,6 +1,8 @@
 #include "platform/Timers.h"
 
+#include "platform/Bundle.h"
 #include "platform/PlatformInternal.h"
+#include "platform/Sound.h"
 
 #include <QApplication>
 #include <QThread>
@@ -100,7 +102,9 @@ TimerRef InstallEventLoopTimer(double delaySeconds, double intervalSeconds, Even
     auto* timer = new QTimer(qApp);
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer, &QTimer::timeout, timer, [ref] { platform::fire(ref); });
+    // A timer due while a sound plays fires once it has ended, as it would after a blocking call.
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [ref] { RunAfterSoundWait([ref] { platform::fire(ref); }); });
     const int delayMs = platform::toMs(delaySeconds);
     t.pending[ref] = {timer, action, userData, platform::nowMs() + delayMs, platform::toMs(intervalSeconds)};
     timer->start(delayMs);
@@ -134,10 +138,14 @@ void DelayMilliseconds(std::uint32_t milliseconds)
         QThread::msleep(milliseconds);
 }
 
+// Many desktops switch the bell off, so the beep is a sound of our own; the bell only where no
+// sound can be played.
 void SysBeep(int)
 {
     ++platform::hooks().beeps;
-    QApplication::beep();
+    const std::optional<std::string> alert = BundleResourcePath("Alert.wav", "Images");
+    if (!alert || PlaySoundFile(*alert) != noErr)
+        QApplication::beep();
 }
 
 } // namespace orvanta

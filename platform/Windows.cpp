@@ -90,6 +90,10 @@ void showAndSelect(WindowRecord& record)
     WindowRegistry::instance().currentOutput = record.number;
     if (record.number == ScratchWindow || !record.window)
         return;
+    // A redraw brings its window forward each time; the one in front with the focus stays, which
+    // spares the window system a raise and a focus request per redraw.
+    if (record.window->isVisible() && record.window->isActiveWindow())
+        return;
     record.window->show();
     record.window->raise();
     record.window->activateWindow();
@@ -287,10 +291,24 @@ ContentWidget::ContentWidget(WindowNumber number, QWidget* parent) : QWidget(par
     setPalette(p);
 }
 
-void ContentWidget::setShowsBackingImage()
+void ContentWidget::backingImageChanged(const QRect& changed)
 {
-    showsBackingImage_ = true;
-    fitBackingImage();
+    if (!showsBackingImage_) {
+        showsBackingImage_ = true;
+        // The image covers the content: the background under it is not filled first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        fitBackingImage();
+        update();
+        return;
+    }
+    update(changed);
+}
+
+bool ContentWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal && showsBackingImage_)
+        fitBackingImage();
+    return QWidget::event(event);
 }
 
 void ContentWidget::resizeEvent(QResizeEvent*)
@@ -307,6 +325,7 @@ void ContentWidget::fitBackingImage()
         resizeBackingImage(number_, size(), ratio);
 }
 
+// The painter is clipped to the part that changed; the image is drawn at its own scale.
 void ContentWidget::paintEvent(QPaintEvent*)
 {
     if (!showsBackingImage_)
@@ -564,6 +583,27 @@ void HideSheetWindow(WindowRef sheet)
 {
     if (WindowRecord* s = platform::recordOf(sheet); s && s->window)
         s->window->hide();
+}
+
+void SetWindowProperty(WindowRef window, FourCC creator, FourCC tag, std::any value)
+{
+    if (WindowRecord* record = platform::recordOf(window))
+        record->properties[{creator, tag}] = std::move(value);
+}
+
+const std::any* GetWindowProperty(WindowRef window, FourCC creator, FourCC tag)
+{
+    WindowRecord* record = platform::recordOf(window);
+    if (!record)
+        return nullptr;
+    const auto it = record->properties.find({creator, tag});
+    return it == record->properties.end() ? nullptr : &it->second;
+}
+
+void RemoveWindowProperty(WindowRef window, FourCC creator, FourCC tag)
+{
+    if (WindowRecord* record = platform::recordOf(window))
+        record->properties.erase({creator, tag});
 }
 
 } // namespace orvanta

@@ -6,6 +6,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/WindowNumbers.h"
 
+#include <any>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,5 +104,10 @@ inline void HideGrowBox(WindowRef) {}
 // parent's until it is closed.
 void ShowSheetWindow(WindowRef sheet, WindowRef parent);
 void HideSheetWindow(WindowRef sheet);
+
+// Values kept with a window as long as it lives, by creator and tag; none when not set.
+void SetWindowProperty(WindowRef window, FourCC creator, FourCC tag, std::any value);
+const std::any* GetWindowProperty(WindowRef window, FourCC creator, FourCC tag);
+void RemoveWindowProperty(WindowRef window, FourCC creator, FourCC tag);
 
 } // namespace orvanta

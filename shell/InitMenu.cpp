@@ -176,11 +176,9 @@ void AddHelpMenu()
              {"Vorlund Web Site", 1},
              {"Mail to Vorlund", 1}});
     // Set on the existing item, so the file name is taken literally, never as metacharacters;
-    // without a second manual the item keeps its place, greyed.
-    if (!JPManualName.empty()) {
-        const PString name = CFtoP(JPManualName);
-        SetMenuItem(kHelpMenu, 2, 1, name.empty() ? PString(kMissingManualText) : name);
-    }
+    // without a second manual, or one whose name cannot be shown, the item keeps its place, greyed.
+    if (const PString name = CFtoP(JPManualName); !name.empty())
+        SetMenuItem(kHelpMenu, 2, 1, name);
     SetMenuItem(kHelpMenu, 0, 1);
 }
 

@@ -20,6 +20,7 @@ void ChangeToSpeakerSelect()
     FileOpenFlag = 0;
     DirtyFlag = 0;
     SaveAsFlag = 0;
+    GPrintScale = 100;
     MenuDisable();
 }
 

@@ -5,7 +5,9 @@
 #include "dialogs/SpeakerConnection.h"
 #include "dialogs/VentDesign.h"
 #include "documents/OpenSave.h"
+#include "documents/Printing.h"
 #include "documents/SavePrompts.h"
+#include "documents/Snapshot.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DocumentState.h"
 #include "model/ResponseKind.h"
@@ -14,6 +16,7 @@
 #include "platform/Timers.h"
 #include "shell/InitMenu.h"
 #include "shell/InterfaceState.h"
+#include "shell/app/About.h"
 
 #include <array>
 
@@ -65,6 +68,18 @@ OSStatus FileCommand(int item)
     case 7:
         WithDesignWindow(SaveAsStationeryFile);
         break;
+    case 9:
+        WithDesignWindow([] {
+            MenuDisable();
+            MyDoPageSetup(RespWndRef);
+        });
+        break;
+    case 10:
+        WithDesignWindow([] {
+            MenuDisable();
+            MyDoPrint(RespWndRef, 1);
+        });
+        break;
     default:
         return eventNotHandledErr;
     }
@@ -73,6 +88,10 @@ OSStatus FileCommand(int item)
 
 OSStatus ResponseCommand(int item)
 {
+    if (item == 16) {
+        SnapShot();
+        return noErr;
+    }
     const char* kind = ResponseKindOfItem(item);
     if (!kind)
         return eventNotHandledErr;
@@ -115,10 +134,18 @@ OSStatus ViewCommand(int item)
 
 OSStatus ApplicationCommand(int item)
 {
-    if (item != 4)
+    switch (item) {
+    case 1:
+        MenuDisable();
+        AboutWnd();
+        break;
+    case 4:
+        MenuDisable();
+        PreferenceWnd();
+        break;
+    default:
         return eventNotHandledErr;
-    MenuDisable();
-    PreferenceWnd();
+    }
     return noErr;
 }
 
@@ -156,6 +183,8 @@ OSStatus DoMenuCommand(const HICommand& command)
     switch (command.menuID) {
     case kApplicationMenuCommandID:
         return ApplicationCommand(command.menuItem);
+    case kHelpMenu:
+        return HelpMenuCommand(command.menuItem);
     case kFileMenu:
         return FileCommand(command.menuItem);
     case kMiscMenu:

@@ -7,6 +7,7 @@
 #include "dialogs/SystemSelect.h"
 #include "dialogs/VentDesign.h"
 #include "documents/SavePrompts.h"
+#include "documents/Snapshot.h"
 #include "documents/link/MessageSending.h"
 #include "graphs/NyquistReadout.h"
 #include "graphs/PointerReadout.h"
@@ -209,6 +210,10 @@ OSStatus RouteHit(ControlNumber n)
         break;
     case 258:
         FilterDesignCalcReturn();
+        break;
+    case 238:
+    case 259:
+        SnapShot();
         break;
     case 257:
         C1PopupCalc(Value(257));

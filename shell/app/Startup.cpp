@@ -2,6 +2,7 @@
 
 #include "dialogs/DefaultParameters.h"
 #include "documents/OpenSave.h"
+#include "documents/Snapshot.h"
 #include "graphs/DrawingState.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DesignRecords.h"
@@ -53,6 +54,7 @@ void SetStartValues()
     BoundsSwFlag = 0;
     RePosiFlag = 0;
     VentOkFlag = 0;
+    SnapNum = 0;
     s_Masg = "null";
 }
 
@@ -78,6 +80,7 @@ void StartUp(int& argc, char** argv)
     SetPhysicalConstants();
     SetStartValues();
     SetPreferenceDefaults();
+    GPrintScale = 100;
     DIGT = 6;
     SetDocumentStartValues();
     LoadTestDriver();

@@ -25,6 +25,7 @@
 #include "shell/Prefs.h"
 #include "shell/ResponseFields.h"
 #include "shell/ResponseWnd.h"
+#include "shell/app/About.h"
 #include "shell/app/Startup.h"
 
 #include <cmath>
@@ -439,6 +440,8 @@ OSStatus RouteWindowEvent(const EventRecord& event, WindowNumber window)
         return InitialSetupWindowEvent(event);
     case VentDesignSheet:
         return VentDesignWindowEvent(event);
+    case AboutWindow:
+        return AboutWindowRoute(event);
     case SaveChangesSheet:
         return SaveChangesSheetKey(event);
     default:

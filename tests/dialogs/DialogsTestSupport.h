@@ -47,23 +47,23 @@ class DialogTest : public ShellTest {
         Hit(DefaultParametersWindow, 100);
     }
 
+    // A click on control n: its window becomes the current output window, as with any input.
     static OSStatus Hit(WindowNumber w, ControlNumber n)
     {
+        SetOutputWindow(w);
         EventRecord event;
         event.eventClass = EventClass::Control;
         event.kind = EventKind::ControlHit;
         event.window = w;
         event.control = n;
-        const OSStatus status = platform::test::sendControlEvent(w, n, event);
-        QCoreApplication::processEvents();
-        return status;
+        return platform::test::sendControlEvent(w, n, event);
     }
 
-    static OSStatus Key(WindowNumber w, std::uint8_t charCode, std::uint32_t kind = EventKind::RawKeyDown)
+    static OSStatus Key(WindowNumber w, std::uint8_t charCode, std::uint32_t modifiers = 0)
     {
-        const OSStatus status = platform::test::sendWindowEvent(w, platform::test::keyEvent(kind, charCode));
-        QCoreApplication::processEvents();
-        return status;
+        SetOutputWindow(w);
+        return platform::test::sendWindowEvent(
+            w, platform::test::keyEvent(EventKind::RawKeyDown, charCode, modifiers));
     }
 
     static OSStatus Click(WindowNumber w, int h, int v, std::uint32_t clicks = 1)
@@ -126,6 +126,7 @@ class DialogTest : public ShellTest {
         QWidget* window = platform::test::window(w);
         ASSERT_NE(window, nullptr) << name;
         ExpectNoClippedText(window);
+        ExpectNoClippedFieldText(window);
         SaveGrab(window, "dialogs", name);
     }
 };

@@ -3,8 +3,7 @@
 // Drives the setup and vent sheets as a person would: clicks, typing and keys through the
 // program's handlers, on a design started the way System Select's "Select" starts one.
 
-#include "tests/shell/GrabSupport.h"
-#include "tests/shell/ShellStart.h"
+#include "tests/dialogs/DialogsTestSupport.h"
 
 #include "dialogs/InitialSetup.h"
 #include "model/DesignRecords.h"
@@ -33,41 +32,7 @@
 
 namespace orvanta::testing {
 
-// Field and popup texts fit their text areas too.
-inline void ExpectNoClippedFieldText(QWidget* root)
-{
-    for (QLineEdit* field : root->findChildren<QLineEdit*>()) {
-        if (field->text().isEmpty() || !field->isVisibleTo(root))
-            continue;
-        QStyleOptionFrame option;
-        option.initFrom(field);
-        option.rect = field->rect();
-        option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
-        const QRect area = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-        const QFontMetrics metrics(field->font());
-        // The field keeps a margin of 2 pixels on either side of its text.
-        EXPECT_LE(metrics.horizontalAdvance(field->text()), area.width() - 4)
-            << "field \"" << field->text().toStdString() << "\" is cut";
-        EXPECT_LE(metrics.height(), area.height())
-            << "field \"" << field->text().toStdString() << "\" is cut";
-    }
-    for (QComboBox* popup : root->findChildren<QComboBox*>()) {
-        if (!popup->isVisibleTo(root))
-            continue;
-        QStyleOptionComboBox option;
-        option.initFrom(popup);
-        option.rect = popup->rect();
-        const QRect area =
-            popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup);
-        const QFontMetrics metrics(popup->font());
-        for (int i = 0; i < popup->count(); ++i)
-            EXPECT_LE(metrics.horizontalAdvance(popup->itemText(i)), area.width())
-                << "popup item \"" << popup->itemText(i).toStdString() << "\" is cut";
-        EXPECT_LE(metrics.ascent(), area.height()) << "popup text is cut";
-    }
-}
-
-class SheetTest : public ShellTest {
+class SheetTest : public DialogTest {
   protected:
     void TearDown() override { platform::test::reset(); }
 
@@ -98,25 +63,6 @@ class SheetTest : public ShellTest {
         QCoreApplication::processEvents();
     }
 
-    // A click on control n: its window becomes the current output window, as with any input.
-    static OSStatus Hit(WindowNumber w, ControlNumber n)
-    {
-        SetOutputWindow(w);
-        EventRecord event;
-        event.eventClass = EventClass::Control;
-        event.kind = EventKind::ControlHit;
-        event.window = w;
-        event.control = n;
-        return platform::test::sendControlEvent(w, n, event);
-    }
-
-    static OSStatus Key(WindowNumber w, std::uint8_t charCode, std::uint32_t modifiers = 0)
-    {
-        SetOutputWindow(w);
-        return platform::test::sendWindowEvent(
-            w, platform::test::keyEvent(EventKind::RawKeyDown, charCode, modifiers));
-    }
-
     // A menu item chosen as a person would choose it.
     static bool Choose(MenuID menu, int item) { return platform::test::chooseMenuItem(menu, item); }
 
@@ -128,40 +74,9 @@ class SheetTest : public ShellTest {
         return Hit(w, n);
     }
 
-    static QLineEdit* Field(WindowNumber w, ControlNumber n)
-    {
-        return qobject_cast<QLineEdit*>(platform::test::control(w, n));
-    }
-
-    static std::string FieldText(WindowNumber w, ControlNumber n)
-    {
-        QLineEdit* field = Field(w, n);
-        return field ? fromQString(field->text()).bytes() : std::string("<no field>");
-    }
-
-    // Typing replaces the field's text, as selecting it all and typing would.
-    static void Type(WindowNumber w, ControlNumber n, const std::string& text)
-    {
-        if (QLineEdit* field = Field(w, n))
-            field->setText(QString::fromStdString(text));
-    }
-
     static bool IsOpen(WindowNumber w) { return platform::test::window(w) != nullptr; }
 
-    static int Beeps() { return platform::test::counters().beeps; }
-
     static std::vector<PromptRequest> Prompts() { return platform::test::prompts(); }
-
-    // A picture of the window for a person to look at, with every text checked for clipping.
-    static void Grab(WindowNumber w, const std::string& name)
-    {
-        QCoreApplication::processEvents();
-        QWidget* window = platform::test::window(w);
-        ASSERT_NE(window, nullptr) << name;
-        ExpectNoClippedText(window);
-        ExpectNoClippedFieldText(window);
-        SaveGrab(window, "dialogs", name);
-    }
 };
 
 } // namespace orvanta::testing

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "model/DesignRecords.h"
+#include "model/EnclosureDesign.h"
+#include "model/SystemType.h"
+#include "model/VentDesign.h"
 
 namespace orvanta {
 
@@ -12,6 +15,19 @@ inline void StartWithTestDriver()
     SetPhysicalConstants();
     LoadTestDriver();
     OriginalBoxParametersPass();
+}
+
+// The test driver in a vented box of 86 L tuned to 40 Hz, for the vent sizing: ports as long as
+// a 20 mm baffle, ducts at least 40 mm long.
+inline void StartWithVentedTestBox()
+{
+    StartWithTestDriver();
+    InitItemBoxParameters();
+    SysSelBtnNum = 3;
+    VB1 = 86;
+    FB1 = 40;
+    LVP = 20;
+    LVD = 40;
 }
 
 } // namespace orvanta

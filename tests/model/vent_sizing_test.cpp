@@ -2,9 +2,12 @@
 #include "model/AsAlinCal.h"
 #include "model/DesignRecords.h"
 #include "model/DriverParameters.h"
+#include "model/Efficiency.h"
 #include "model/EnclosureDesign.h"
 #include "model/ResponseKind.h"
+#include "model/ResponsePoint.h"
 #include "model/ResponseView.h"
+#include "model/SystemCoefficients.h"
 #include "model/SystemType.h"
 #include "model/VentCal.h"
 #include "model/VentDesign.h"
@@ -35,16 +38,7 @@ double CircleAreaCm2(double D)
 
 class VentSizingTest : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
-        StartWithTestDriver();
-        InitItemBoxParameters();
-        SysSelBtnNum = 3;
-        VB1 = 86;
-        FB1 = 40;
-        LVP = 20;
-        LVD = 40;
-    }
+    void SetUp() override { StartWithVentedTestBox(); }
 
     static void ExpectRadios(std::int32_t radio)
     {
@@ -163,6 +157,44 @@ TEST_F(VentSizingTest, EmptyBoxEndsWithoutAVent)
     AsVentOpt();
     EXPECT_EQ(VentForm1, 1);
     EXPECT_TRUE(std::isnan(CircPortDV1));
+}
+
+// The velocity sweep works the frequencies out once per FS. Its peak, and the state the sweep
+// leaves, must be those of the plain sweep that computes every point afresh, to the bit, also
+// after FS changed between two sweeps.
+TEST_F(VentSizingTest, VelocitySweepMatchesThePlainSweepToTheBit)
+{
+    PIN = 10;
+    const auto plainPeak = [] {
+        const double r = DV / 2;
+        SV11 = kPi * (r * r) / (1000.0 * 1000.0);
+        asPlot3();
+        std::uint8_t fallen = 0;
+        G1 = G2 = 0;
+        for (k = 1; k <= 3; k = k + 0.01) {
+            ff = std::pow(10, k);
+            f = ff / FS;
+            NU = 1;
+            DE = std::pow(A01 * std::pow(f, 4) - A03 * std::pow(f, 2) + 1, 2) +
+                 std::pow(A04 * f - A02 * std::pow(f, 3), 2);
+            yy = VEL * std::pow(NU / DE, 0.5);
+            if (k == 1)
+                yy1 = yy;
+            else
+                PeakSearchStep(fallen, yy);
+        }
+        return std::vector<double>{G2, k, ff, f, yy, DE};
+    };
+    for (const double fs : {50.0, 31.7, 50.0}) {
+        FS = fs;
+        for (const double dv : {20.0, 67.3, 94.0, 250.0}) {
+            DV = dv;
+            const std::vector<double> expected = plainPeak();
+            AsMiniCal();
+            EXPECT_EQ(ASmini, expected[0]) << fs << " Hz, " << dv << " mm";
+            EXPECT_EQ((std::vector<double>{G2, k, ff, f, yy, DE}), expected) << fs << " Hz, " << dv << " mm";
+        }
+    }
 }
 
 // A first top, a dip and a higher second top: the search ends one point before the second

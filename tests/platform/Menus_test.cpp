@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace orvanta {
@@ -289,6 +291,44 @@ TEST_F(Menus, TheHostBarShowsEveryMenuTitle)
         EXPECT_TRUE(bar->rect().contains(place)) << action->text().toStdString();
     }
     EXPECT_EQ(titles, 9) << "the application menu and the eight of the bar";
+}
+
+// Each bar, the host's and a window's, shows the titles of the menus in the bar in their order
+// while menus are added, deleted, hidden, renamed and the Window menu is put in again.
+TEST_F(Menus, EveryBarFollowsTheMenusThroughAddsDeletesAndHides)
+{
+    OpenWindow(ResponseWindow, {.title = "Response", .content = RectLTRB(40, 60, 580, 750)});
+    QCoreApplication::processEvents();
+    auto* windowBar = test::window(ResponseWindow)->findChild<QMenuBar*>();
+    auto* hostBar = test::menuHost()->findChild<QMenuBar*>();
+    ASSERT_TRUE(windowBar);
+    ASSERT_TRUE(hostBar);
+    const auto titles = [](QMenuBar* bar) {
+        std::vector<std::string> shown;
+        for (QAction* action : bar->actions())
+            shown.push_back(action->text().toStdString());
+        return shown;
+    };
+    const auto expectBars = [&](const std::vector<std::string>& expected, const char* step) {
+        EXPECT_EQ(titles(windowBar), expected) << step;
+        EXPECT_EQ(titles(hostBar), expected) << step;
+    };
+
+    for (const auto& [id, title] : {std::pair<MenuID, const char*>{1, "File"}, {2, "Edit"}, {7, "Response"}})
+        SetMenuItem(id, 0, 1, PString(title));
+    AppendStandardWindowMenu(100);
+    expectBars({"Orvanta", "File", "Edit", "Response", "Window"}, "added");
+    DeleteMenu(2);
+    expectBars({"Orvanta", "File", "Response", "Window"}, "a middle menu deleted");
+    SetMenuItem(2, 0, 1, PString("Edit"));
+    expectBars({"Orvanta", "File", "Response", "Window", "Edit"}, "added again at the end");
+    MoveMenuToHiddenList(7);
+    expectBars({"Orvanta", "File", "Window", "Edit"}, "hidden");
+    AppendStandardWindowMenu(100);
+    expectBars({"Orvanta", "File", "Edit", "Window"}, "window menu rebuilt");
+    SetMenuItem(1, 0, 1, PString("Fichier"));
+    expectBars({"Orvanta", "Fichier", "Edit", "Window"}, "renamed");
+    CloseWindow(ResponseWindow);
 }
 
 } // namespace

@@ -123,9 +123,11 @@ void RandomStep()
     switch (action) {
     case 2:
     case 3:
+        // Only what a person can click: shown and active.
         if (!controls.empty()) {
             const ControlNumber c = PickOf(controls);
-            seam::sendControlEvent(n, c, ControlHit(n, c));
+            if (QWidget* widget = seam::control(n, c); widget->isVisible() && widget->isEnabled())
+                seam::sendControlEvent(n, c, ControlHit(n, c));
         }
         break;
     case 4:

@@ -4,11 +4,16 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -48,6 +53,40 @@ inline void ExpectNoClippedText(QWidget* root)
                             : 4;
         EXPECT_LE(metrics.horizontalAdvance(button->text()) + box, button->width())
             << "button \"" << button->text().toStdString() << "\" is cut";
+    }
+}
+
+// Field and popup texts fit their text areas too.
+inline void ExpectNoClippedFieldText(QWidget* root)
+{
+    for (QLineEdit* field : root->findChildren<QLineEdit*>()) {
+        if (field->text().isEmpty() || !field->isVisibleTo(root))
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.rect = field->rect();
+        option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        const QRect area = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+        const QFontMetrics metrics(field->font());
+        // The field keeps a margin of 2 pixels on either side of its text.
+        EXPECT_LE(metrics.horizontalAdvance(field->text()), area.width() - 4)
+            << "field \"" << field->text().toStdString() << "\" is cut";
+        EXPECT_LE(metrics.height(), area.height())
+            << "field \"" << field->text().toStdString() << "\" is cut";
+    }
+    for (QComboBox* popup : root->findChildren<QComboBox*>()) {
+        if (!popup->isVisibleTo(root))
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(popup);
+        option.rect = popup->rect();
+        const QRect area =
+            popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup);
+        const QFontMetrics metrics(popup->font());
+        for (int i = 0; i < popup->count(); ++i)
+            EXPECT_LE(metrics.horizontalAdvance(popup->itemText(i)), area.width())
+                << "popup item \"" << popup->itemText(i).toStdString() << "\" is cut";
+        EXPECT_LE(metrics.ascent(), area.height()) << "popup text is cut";
     }
 }
 

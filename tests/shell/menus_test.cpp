@@ -417,6 +417,8 @@ TEST_F(MenuBarTest, SecondManualKeepsItsPlaceWithAnyName)
     };
     const Case cases[] = {
         {CFString(), kMissingManualText, false},
+        // A name with no Mac Roman form is shown as a missing one.
+        {CFString("\u30DE\u30CB\u30E5\u30A2\u30EB"), kMissingManualText, false},
         // Metacharacters in a file name are part of the name.
         {CFString("Manual (JP); v2/3"), "Manual (JP); v2/3", true},
     };
@@ -541,11 +543,11 @@ TEST_F(MenuCommandTest, CommandsWithoutATargetAreLeftToThePlatform)
     };
     for (int item = 1; item <= 8; ++item)
         EXPECT_EQ(command(kEditMenu, item), noErr) << "Edit " << item;
-    EXPECT_EQ(command(kApplicationMenuCommandID, 1), eventNotHandledErr);
-    EXPECT_EQ(command(kFileMenu, 9), eventNotHandledErr);
-    EXPECT_EQ(command(kResponseMenu, 16), eventNotHandledErr);
+    EXPECT_EQ(command(kApplicationMenuCommandID, 2), eventNotHandledErr);
+    EXPECT_EQ(command(kFileMenu, 4), eventNotHandledErr);
+    EXPECT_EQ(command(kResponseMenu, 15), eventNotHandledErr);
     EXPECT_EQ(command(kMiscMenu, 4), eventNotHandledErr);
-    EXPECT_EQ(command(kHelpMenu, 7), eventNotHandledErr);
+    EXPECT_EQ(command(kHelpMenu, 6), eventNotHandledErr);
     EXPECT_EQ(command(kWindowMenu, 1), eventNotHandledErr);
     EXPECT_EQ(command(kViewMenu, 3), eventNotHandledErr);
     EXPECT_EQ(s_Resp, PString("amp"));

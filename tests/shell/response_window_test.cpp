@@ -476,7 +476,8 @@ TEST_F(ResponseWindowTest, ClicksIntoFieldsAndTabs)
     EXPECT_EQ(Hit(254), noErr);
     EXPECT_EQ(FDBtnFocusID, 254);
     EXPECT_EQ(Hit(205), noErr);
-    EXPECT_EQ(Hit(238), eventNotHandledErr); // the snapshot comes with printing
+    EXPECT_EQ(Hit(238), noErr); // the snapshot's sheet
+    EXPECT_EQ(platform::test::fileDialogs().size(), 1u);
 }
 
 TEST_F(ResponseWindowTest, OptionDTogglesTheReadoutState)

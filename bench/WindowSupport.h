@@ -1,0 +1,175 @@
+#pragma once
+
+// The program started in the benchmark's process as main starts it, its preferences in a
+// folder of their own, the response window open on the offscreen platform (unless a display is
+// set) with a new design of a system type shown and its paint events processed.
+
+#include "bench/BenchSupport.h"
+#include "bench/PaintBaseline.h"
+
+#include "model/DesignRecords.h"
+#include "model/SystemType.h"
+#include "platform/Application.h"
+#include "platform/Drawing.h"
+#include "platform/Events.h"
+#include "platform/TestSeams.h"
+#include "platform/WindowNumbers.h"
+#include "platform/Windows.h"
+#include "shell/app/Startup.h"
+#include "tests/shell/NewDesignPath.h"
+#include "tests/support/ProgramDriver.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace orvanta::bench {
+
+// The platform layer as the program brings it up; its application object lives until the
+// process ends.
+inline void StartPlatform()
+{
+    static int argc = 1;
+    static char name[] = "orvanta_bench";
+    static char* argv[] = {name, nullptr};
+    InitPlatformLayer(argc, argv);
+}
+
+// What one turn of the event loop does after a handler: the posted events (the repaint among
+// them) and the deletion of what was deleted later, which processEvents alone leaves for a loop
+// that runs exec.
+inline void FinishEventLoopTurn()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The preferences go to a folder of the benchmark's own, removed at exit; without one the
+// benchmark does not run, so that it never touches the user's configuration.
+class PrivateConfig {
+  public:
+    PrivateConfig()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::fprintf(stderr, "cannot make a configuration folder\n");
+            std::exit(1);
+        }
+        folder_ = pattern;
+        setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+    }
+    ~PrivateConfig()
+    {
+        // The preferences store, made after this folder, is gone by now and has written its changes.
+        std::error_code error;
+        std::filesystem::remove_all(folder_, error);
+    }
+
+  private:
+    std::string folder_;
+};
+
+// Start-up, then a new design of the system type as a person makes it after the start-up timer:
+// the Default Parameters window, System Select and the Initial Setup, each by its Return key.
+inline void StartProgram(int system)
+{
+    static const PrivateConfig config;
+    StartPlatform();
+    static bool exited = false;
+    driver::Start(exited, [](const PromptRequest&) { return 1; });
+    SysSelBtnNum = system;
+    platform::test::firePendingTimers();
+    if (!testing::WalkNewDesign()) {
+        std::fprintf(stderr, "no response window after the new-design path\n");
+        std::exit(1);
+    }
+    FinishEventLoopTurn();
+    SetOutputWindow(ResponseWindow);
+}
+
+// A click on a control, by default of the response window, as its handler hears of it; its
+// window becomes the output window, as with any input.
+inline OSStatus Hit(ControlNumber n, WindowNumber window = ResponseWindow)
+{
+    SetOutputWindow(window);
+    return platform::test::sendControlEvent(window, n, driver::ControlHit(window, n));
+}
+
+// A key and a pointer event in the response window, through the same filters as real events.
+inline OSStatus Key(std::uint32_t kind, std::uint8_t charCode, std::uint32_t modifiers = 0)
+{
+    return platform::test::sendWindowEvent(ResponseWindow,
+                                           platform::test::keyEvent(kind, charCode, modifiers));
+}
+
+inline OSStatus Mouse(std::uint32_t kind, int h, int v)
+{
+    return platform::test::sendWindowEvent(
+        ResponseWindow,
+        platform::test::mouseEvent(ResponseWindow, kind, Point{std::int16_t(v), std::int16_t(h)}));
+}
+
+// The readout opened as a person opens it, with Option-D.
+inline void OpenReadout()
+{
+    Key(EventKind::RawKeyDown, CharCode::OptionD, Modifier::Option);
+    FinishEventLoopTurn();
+}
+
+// Counts the paint events of the response window's content, so that a benchmark can show that
+// the window really repainted.
+class PaintCounter : public QObject {
+  public:
+    PaintCounter() { platform::test::content(ResponseWindow)->installEventFilter(this); }
+    ~PaintCounter() override
+    {
+        if (QWidget* content = platform::test::content(ResponseWindow))
+            content->removeEventFilter(this);
+    }
+    long paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Times `action` followed by the processing of the events it posted (the repaint among them)
+// against the painting baseline of the drawing calls one action makes, when it makes any.
+template <class Action> void RunWithRepaint(benchmark::State& state, Action action)
+{
+    DrawingRecorder::start();
+    action();
+    DrawingRecorder::stop();
+    FinishEventLoopTurn();
+    const PaintBaseline baseline(DrawingRecorder::calls());
+    state.counters["calls"] = static_cast<double>(DrawingRecorder::calls().size());
+    DrawingRecorder::clear();
+
+    PaintCounter counter;
+    const auto run = [&] {
+        action();
+        FinishEventLoopTurn();
+    };
+    // An action that paints nothing (a view not drawn yet) has no baseline.
+    if (baseline.segments() + baseline.texts() == 0) {
+        for (auto _ : state)
+            run();
+    } else {
+        RunAgainst(
+            state, [&] { baseline.paint(); }, run);
+    }
+    state.counters["paints"] = static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
+}
+
+} // namespace orvanta::bench

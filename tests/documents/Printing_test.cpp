@@ -1,0 +1,347 @@
+#include "tests/documents/SheetTestSupport.h"
+#include "tests/platform/PlatformTestMain.h"
+#include "tests/shell/ShellStart.h"
+
+#include "documents/Printing.h"
+#include "model/DocumentState.h"
+#include "model/DriverParameters.h"
+#include "model/ResponseKind.h"
+#include "model/SystemType.h"
+#include "platform/Drawing.h"
+#include "platform/Menus.h"
+#include "platform/Windows.h"
+#include "shell/Prefs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <ctime>
+#include <string>
+#include <vector>
+
+using namespace orvanta;
+using namespace orvanta::testing;
+namespace seam = orvanta::platform::test;
+
+namespace {
+
+// The 7th of December 2025, five past nine in the morning.
+std::tm TestClock()
+{
+    std::tm when{};
+    when.tm_year = 2025 - 1900;
+    when.tm_mon = 11;
+    when.tm_mday = 7;
+    when.tm_hour = 9;
+    when.tm_min = 5;
+    when.tm_sec = 30;
+    return when;
+}
+
+struct PageText {
+    std::string text;
+    double x = 0;
+    double y = 0;
+};
+
+std::vector<PageText> PageTexts()
+{
+    std::vector<PageText> texts;
+    for (const DrawCall& call : DrawingRecorder::calls())
+        if (call.target == DrawCall::Target::Page && call.kind == DrawCall::Kind::Text)
+            texts.push_back({call.text, call.x, call.y});
+    return texts;
+}
+
+// Where pdfinfo is installed.
+void ExpectOnePage(const QString& pdf)
+{
+    if (const auto info = Poppler(QStringLiteral("pdfinfo"), {pdf})) {
+        EXPECT_NE(info->find("Pages:           1\n"), std::string::npos) << *info;
+    }
+}
+
+class PrintingTest : public ShellTest {
+  protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(output.isValid());
+        seam::setClock(TestClock());
+    }
+
+    void TearDown() override { DrawingRecorder::stop(); }
+
+    // The vented box, so that every kind and view can be shown.
+    void StartVented()
+    {
+        Start();
+        SysSelBtnNum = 3;
+        seam::firePendingTimers();
+        ASSERT_TRUE(WalkNewDesign());
+        ASSERT_EQ(SysSelBtnNum, 3);
+    }
+
+    // Shows the kind through its Response item, so the screen draws it first, as a user would.
+    static void Show(int responseItem) { ASSERT_TRUE(seam::chooseMenuItem(kResponseMenu, responseItem)); }
+
+    // File > "Print..." answered with a PDF file, or with none; true once the sheet is done.
+    bool Print(const QString& pdf)
+    {
+        seam::setPrintDialogAnswerer([pdf](const seam::PrintDialogRequest&) {
+            return seam::PrintDialogAnswer{true, pdf.toStdString(), 0, 0};
+        });
+        DrawingRecorder::start();
+        if (!seam::chooseMenuItem(kFileMenu, 10))
+            return false;
+        const bool done = ProcessUntil(FileMenuEnabled);
+        DrawingRecorder::stop();
+        return done;
+    }
+
+    bool PageSetup(const seam::PageSetupValues& values, bool accepted = true)
+    {
+        seam::setPageSetupAnswerer([values, accepted, this](const seam::PageSetupValues& shown) {
+            shownSetup = shown;
+            return seam::PageSetupAnswer{accepted, values};
+        });
+        return seam::chooseMenuItem(kFileMenu, 9) && ProcessUntil(FileMenuEnabled);
+    }
+
+    QString Pdf(const QString& name) const { return output.filePath(name + QStringLiteral(".pdf")); }
+
+    QTemporaryDir output;
+    seam::PageSetupValues shownSetup;
+};
+
+struct KindCase {
+    int item;
+    const char* code;
+    bool view;
+    bool legend;
+};
+
+constexpr KindCase kKinds[] = {
+    {1, "amp", false, true}, {2, "pw", false, true},   {3, "imp", false, false},  {4, "dp", false, true},
+    {5, "ph", false, true},  {6, "gd", false, true},   {7, "nq", false, true},    {8, "as", false, false},
+    {9, "st", false, true},  {11, "sys", true, false}, {12, "vent", true, false}, {14, "filetr", true, false},
+};
+
+bool OnPage(const std::string& text)
+{
+    for (const PageText& t : PageTexts())
+        if (t.text == text)
+            return true;
+    return false;
+}
+
+TEST_F(PrintingTest, EveryKindPrintsOnePageWithTheModelAndTheDateLine)
+{
+    StartVented();
+    PrintDateCheck = 1;
+    // A4 in portrait holds the whole page, date line included.
+    ASSERT_TRUE(PageSetup({"A4", false, 100}));
+    for (const int params : {1, 0}) {
+        PrintParamCheck = params;
+        for (const KindCase& kind : kKinds) {
+            SCOPED_TRACE(std::string(kind.code) + (params ? " with parameters" : " alone"));
+            Show(kind.item);
+            ASSERT_EQ(s_Resp, PString(kind.code));
+            const QString pdf = Pdf(QString::fromLatin1(kind.code) + QString::number(params));
+            ASSERT_TRUE(Print(pdf));
+
+            // The date line: two blanks at the page's foot for a view or without the parameter
+            // block, single blanks beside the block otherwise.
+            const bool alone = kind.view || params == 0;
+            const std::string line =
+                alone ? "Orvanta  Test20-04  Dec/07/2025  09:05" : "Orvanta Test20-04 Dec/07/2025 09:05";
+            int dateLines = 0;
+            for (const PageText& t : PageTexts()) {
+                if (t.text.rfind("Orvanta", 0) != 0)
+                    continue;
+                ++dateLines;
+                EXPECT_EQ(t.text, line);
+                EXPECT_EQ(t.x, alone ? 25 : 200);
+                EXPECT_EQ(t.y, alone ? 775 : 780);
+            }
+            EXPECT_EQ(dateLines, 1);
+            // The legend names the curves; the parameter block lies under a graph (the system
+            // profile has that line of its own).
+            EXPECT_EQ(OnPage("Total"), kind.legend);
+            EXPECT_EQ(OnPage("SPL(Sound Pressure Level 1W1m)"),
+                      (!kind.view && params == 1) || std::string(kind.code) == "sys");
+
+            ASSERT_TRUE(QFile::exists(pdf));
+            // For a person to look at.
+            QDir().mkpath(QStringLiteral(ORVANTA_TEST_OUTPUT_DIR));
+            const QString kept =
+                QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/printed_") + QFileInfo(pdf).fileName();
+            QFile::remove(kept);
+            QFile::copy(pdf, kept);
+            ExpectOnePage(pdf);
+            if (const auto text = Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})) {
+                EXPECT_NE(text->find("Test20-04"), std::string::npos) << *text;
+                EXPECT_NE(text->find("Dec/07/2025"), std::string::npos) << *text;
+                EXPECT_NE(text->find("09:05"), std::string::npos) << *text;
+                if (kind.legend) {
+                    EXPECT_NE(text->find("Total"), std::string::npos) << *text;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(seam::prompts().empty());
+}
+
+TEST_F(PrintingTest, TheDialogAsksForOneCopyOfOnePageNamedAfterModelAndKind)
+{
+    StartVented();
+    Show(6);
+    ASSERT_TRUE(Print(Pdf(QStringLiteral("gd"))));
+    const auto dialogs = seam::printDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].jobName, "Test20-04 Group Delay");
+    EXPECT_EQ(dialogs[0].minPage, 1u);
+    EXPECT_EQ(dialogs[0].maxPage, 1u);
+    EXPECT_EQ(dialogs[0].copies, 1u);
+}
+
+TEST_F(PrintingTest, WhateverRangeIsAskedForOnePageIsPrinted)
+{
+    StartVented();
+    PrintDateCheck = 1;
+    const QString pdf = Pdf(QStringLiteral("range"));
+    seam::setPrintDialogAnswerer([pdf](const seam::PrintDialogRequest&) {
+        return seam::PrintDialogAnswer{true, pdf.toStdString(), 1, 5};
+    });
+    DrawingRecorder::start();
+    ASSERT_TRUE(seam::chooseMenuItem(kFileMenu, 10));
+    ASSERT_TRUE(ProcessUntil(FileMenuEnabled));
+    int dateLines = 0;
+    for (const PageText& t : PageTexts())
+        dateLines += t.text.rfind("Orvanta", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(dateLines, 1);
+    ExpectOnePage(pdf);
+}
+
+TEST_F(PrintingTest, WithoutTheDatePreferenceThePageHasNoDateLine)
+{
+    StartVented();
+    PrintDateCheck = 0;
+    ASSERT_TRUE(Print(Pdf(QStringLiteral("nodate"))));
+    ASSERT_FALSE(DrawingRecorder::calls().empty());
+    for (const PageText& t : PageTexts())
+        EXPECT_EQ(t.text.find("Dec/07/2025"), std::string::npos) << t.text;
+}
+
+// Known figures: a right edge of 576 points in portrait, a bottom edge of 576 in
+// landscape, and the user's scale applied once.
+TEST_F(PrintingTest, PageScaleFollowsTheOrientationAndTheUserScale)
+{
+    Start();
+    struct Case {
+        PMRect rect;
+        double user;
+        double expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 756, 576}, 100, 105.6},
+        {{0, 0, 576, 756}, 100, 73.7},
+        {{0, 0, 756, 576}, 50, 52.8},
+        {{0, 0, 576, 756}, 200, 147.3},
+    };
+    for (const Case& c : cases) {
+        GPrintScale = c.user;
+        EXPECT_NEAR(CalcPrintPageScale(c.rect), c.expected, 0.05) << c.user;
+    }
+}
+
+// On paper the drawing is scaled once by the page scale: the date line starts at 25 points times
+// the scale from the printable area's left edge.
+TEST_F(PrintingTest, ThePrintedPageCarriesThePageScaleOnce)
+{
+    StartVented();
+    PrintDateCheck = 1;
+    PrintParamCheck = 0;
+    ASSERT_TRUE(PageSetup({"A4", false, 50}));
+    EXPECT_EQ(GPrintScale, 50);
+    const QString pdf = Pdf(QStringLiteral("scaled"));
+    ASSERT_TRUE(Print(pdf));
+
+    // A4 is 210 mm wide; the platform keeps 18 points free on each side.
+    const double right = 210 / 25.4 * 72 - 2 * 18;
+    const double base =
+        (1.0087193876e-13 * right * right + 0.0017889308287 * right + 3.4395623905e-8) * 102.5;
+    const double pageScale = base * 50 / 100;
+    const auto bbox =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!bbox)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"[0-9.]+\" "
+                                                 "yMax=\"([0-9.]+)\">Orvanta</word>"));
+    const QRegularExpressionMatch match = word.match(QString::fromStdString(*bbox));
+    ASSERT_TRUE(match.hasMatch()) << *bbox;
+    EXPECT_NEAR(match.captured(1).toDouble(), 18 + 25 * pageScale / 100, 0.5);
+
+    // The page-setup sheet shows the user's scale again, not the page's.
+    ASSERT_TRUE(PageSetup({"Letter", true, 80}, false));
+    EXPECT_EQ(shownSetup.scale, 50);
+    EXPECT_EQ(shownSetup.paper, "A4");
+    EXPECT_EQ(GPrintScale, 50);
+}
+
+TEST_F(PrintingTest, LeavingTheDesignGivesTheNextOneTheFullScale)
+{
+    StartVented();
+    ASSERT_TRUE(PageSetup({"A4", true, 60}));
+    EXPECT_EQ(GPrintScale, 60);
+    ASSERT_TRUE(seam::chooseMenuItem(kFileMenu, 3)); // Close, with nothing to save
+    ProcessUntil([] { return !FindWindowByNumber(ResponseWindow); });
+    ASSERT_FALSE(FindWindowByNumber(ResponseWindow));
+    EXPECT_EQ(GPrintScale, 100);
+}
+
+TEST_F(PrintingTest, ACancelledPrintPrintsNothingAndSaysNothing)
+{
+    StartVented();
+    seam::setPrintDialogAnswerer([](const seam::PrintDialogRequest&) {
+        return seam::PrintDialogAnswer{false, "", 0, 0};
+    });
+    DrawingRecorder::start();
+    ASSERT_TRUE(seam::chooseMenuItem(kFileMenu, 10));
+    EXPECT_FALSE(FileMenuEnabled());
+    ASSERT_TRUE(ProcessUntil(FileMenuEnabled));
+    EXPECT_TRUE(PageTexts().empty());
+    EXPECT_TRUE(seam::prompts().empty());
+    EXPECT_EQ(DoPrint, 0);
+}
+
+TEST_F(PrintingTest, WithNoPrinterAndNoFileTheAlertNamesTheMissingPrinter)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    StartVented();
+    ASSERT_TRUE(Print(QString()));
+    const auto prompts = seam::prompts();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].alertType, AlertType::Note);
+    EXPECT_EQ(prompts[0].message, "Error code -30872");
+    EXPECT_EQ(prompts[0].informative, "No default printer specified");
+    EXPECT_EQ(prompts[0].buttons, std::vector<std::string>{"OK"});
+    EXPECT_TRUE(PageTexts().empty());
+}
+
+TEST_F(PrintingTest, OtherFailuresAreReportedAsPrintingErrors)
+{
+    Start();
+    ReportPMError(kPMGeneralError);
+    ASSERT_EQ(seam::prompts().size(), 1u);
+    EXPECT_EQ(seam::prompts()[0].message, "Error code -30870");
+    EXPECT_EQ(seam::prompts()[0].informative, "Printing error");
+}
+
+} // namespace
