@@ -5,6 +5,7 @@
 #include "tests/platform/PlatformTestMain.h"
 
 #include "documents/SavePrompts.h"
+#include "graphs/SharedShellState.h"
 #include "model/EnclosureDesign.h"
 #include "model/FilterDesign.h"
 #include "model/ResponseKind.h"
@@ -13,10 +14,13 @@
 #include "model/SpeakerConnection.h"
 #include "model/VentDesign.h"
 #include "shell/Prefs.h"
+#include "shell/app/AppCommands.h"
 #include "shell/app/ControlDispatch.h"
 #include "shell/app/WindowDispatch.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QToolButton>
 
@@ -173,6 +177,8 @@ class DispatchTest : public orvanta::testing::DocumentTest {
 
     int Beeps() const { return seam::counters().beeps - beepsBefore; }
     std::size_t FileDialogs() const { return seam::fileDialogs().size() - dialogsBefore; }
+    std::size_t PrintDialogs() const { return seam::printDialogs().size() - printsBefore; }
+    std::size_t Urls() const { return seam::counters().openedUrls.size() - urlsBefore; }
     std::size_t Prompts() const { return seam::prompts().size() - promptsBefore; }
 
     void NoteCounts()
@@ -180,6 +186,8 @@ class DispatchTest : public orvanta::testing::DocumentTest {
         beepsBefore = seam::counters().beeps;
         dialogsBefore = seam::fileDialogs().size();
         promptsBefore = seam::prompts().size();
+        printsBefore = seam::printDialogs().size();
+        urlsBefore = seam::counters().openedUrls.size();
     }
 
     // Answers the save-changes prompt with Cancel, so that it only shows.
@@ -191,6 +199,8 @@ class DispatchTest : public orvanta::testing::DocumentTest {
     int beepsBefore = 0;
     std::size_t dialogsBefore = 0;
     std::size_t promptsBefore = 0;
+    std::size_t printsBefore = 0;
+    std::size_t urlsBefore = 0;
     double noted = 0;
     std::string saved;
 };
@@ -326,6 +336,8 @@ TEST_F(DispatchTest, EveryRoutedControlReachesItsAction)
              TypeInto(255, " 2000");
          },
          [](T&) { EXPECT_EQ(R1, 2000); }},
+        {At::Design, ResponseWindow, 238, none, [](T& t) { EXPECT_EQ(t.FileDialogs(), 1u); }},
+        {At::Design, ResponseWindow, 259, none, [](T& t) { EXPECT_EQ(t.FileDialogs(), 1u); }},
         {At::Design, ResponseWindow, 260, none, legend(260)},
         {At::Design, ResponseWindow, 261, none, legend(261)},
         {At::Design, ResponseWindow, 262, none, legend(262)},
@@ -692,6 +704,206 @@ TEST_F(DispatchTest, EveryRoutedKeyAndWindowEventReachesItsAction)
             EXPECT_EQ(RouteWindowEvent(WindowEvent(EventKind::WindowClose), n), eventNotHandledErr) << n;
         }
     }
+}
+
+struct CommandRow {
+    At at;
+    MenuID menu;
+    int item;
+    std::function<void(DispatchTest&)> prepare;
+    std::function<void(DispatchTest&)> effect;
+};
+
+// The windows on show, to tell that a command touched none.
+std::vector<WindowNumber> WindowsUp()
+{
+    std::vector<WindowNumber> up;
+    for (WindowNumber n = 1; n <= 13; ++n)
+        if (Up(n))
+            up.push_back(n);
+    return up;
+}
+
+TEST_F(DispatchTest, EveryMenuCommandReachesItsAction)
+{
+    using T = DispatchTest;
+    const auto none = [](T&) {};
+    const auto opened = [](WindowNumber n) { return [n](T&) { EXPECT_TRUE(Up(n)); }; };
+    const auto fileDialog = [](T& t) { EXPECT_EQ(t.FileDialogs(), 1u); };
+    const auto url = [](T& t) { EXPECT_EQ(t.Urls(), 1u); };
+    const auto kind = [none](int item, const char* code) {
+        return CommandRow{At::Design, kResponseMenu, item, none, [=](T&) {
+                              EXPECT_EQ(s_Resp, PString(code));
+                              EXPECT_EQ(respID, item);
+                              EXPECT_TRUE(seam::menu(kResponseMenu)->items.at(std::size_t(item - 1)).checked);
+                          }};
+    };
+    const auto view = [](int item, std::int32_t* global, std::int32_t value) {
+        return CommandRow{At::Design, kViewMenu, item, [=](T&) { *global = 0; },
+                          [=](T&) { EXPECT_EQ(*global, value); }};
+    };
+
+    std::vector<CommandRow> rows{
+        {At::Design, kFileMenu, 1, none,
+         [](T&) {
+             EXPECT_FALSE(Up(ResponseWindow));
+             EXPECT_TRUE(Up(SystemSelectWindow));
+         }},
+        {At::Design, kFileMenu, 2, none, fileDialog},
+        {At::Design, kFileMenu, 3, none, [](T&) { EXPECT_FALSE(Up(ResponseWindow)); }},
+        {At::Design, kFileMenu, 5, none, fileDialog},
+        {At::Design, kFileMenu, 6, none, fileDialog},
+        {At::Design, kFileMenu, 7, none, fileDialog},
+        {At::Design, kFileMenu, 9, none,
+         [](T&) {
+             QDialog* setup = nullptr;
+             for (QWidget* widget : QApplication::topLevelWidgets())
+                 if (widget->isVisible() && widget->windowTitle() == QStringLiteral("Page Setup"))
+                     setup = qobject_cast<QDialog*>(widget);
+             ASSERT_TRUE(setup);
+             setup->reject();
+         }},
+        {At::Design, kFileMenu, 10,
+         [](T& t) {
+             seam::setPrintDialogAnswerer([pdf = t.Path("walk.pdf")](const seam::PrintDialogRequest&) {
+                 return seam::PrintDialogAnswer{true, pdf, 0, 0};
+             });
+         },
+         [](T& t) {
+             EXPECT_EQ(t.PrintDialogs(), 1u);
+             EXPECT_EQ(Bytes(t.Path("walk.pdf")).rfind("%PDF", 0), 0u);
+         }},
+        kind(1, "amp"),
+        kind(2, "pw"),
+        kind(3, "imp"),
+        kind(4, "dp"),
+        kind(5, "ph"),
+        kind(6, "gd"),
+        kind(7, "nq"),
+        kind(8, "as"),
+        kind(9, "st"),
+        kind(11, "sys"),
+        kind(12, "vent"),
+        kind(14, "filetr"),
+        {At::Design, kResponseMenu, 16, none, fileDialog},
+        view(1, &magni, 1),
+        view(2, &magni, 2),
+        view(4, &scale, 5),
+        view(5, &scale, 10),
+        view(7, &disp, 1),
+        view(8, &disp, 2),
+        {At::Vented, kVentMenu, 1, none, opened(VentDesignSheet)},
+        {At::Design, kMiscMenu, 1, none, opened(SystemSelectWindow)},
+        {At::Design, kMiscMenu, 3, none, [](T&) { EXPECT_FALSE(Up(ResponseWindow)); }},
+        {At::Design, kMiscMenu, 5, none, opened(InitialSetupSheet)},
+        {At::Design, kMiscMenu, 6, none, opened(SpeakerConnectionSheet)},
+        {At::Design, kApplicationMenuCommandID, 1, none, opened(AboutWindow)},
+        {At::Design, kApplicationMenuCommandID, 4, none, opened(PreferencesWindow)},
+        {At::Design, kHelpMenu, 1, none, url},
+        {At::Design, kHelpMenu, 2, none, url},
+        {At::Design, kHelpMenu, 3, none, url},
+        {At::Design, kHelpMenu, 4, none, url},
+        {At::Design, kHelpMenu, 5, none, url},
+        {At::Design, kHelpMenu, 7, none, url},
+        {At::Design, kHelpMenu, 8, none, url},
+    };
+    // The Edit menu's items belong to the fields: handled, and nothing else happens.
+    for (int item = 1; item <= 8; ++item)
+        rows.push_back({At::Design, kEditMenu, item, none, [](T&) {
+                            EXPECT_EQ(WindowsUp(), std::vector<WindowNumber>{ResponseWindow});
+                            EXPECT_EQ(DirtyFlag, 0);
+                        }});
+    for (const CommandRow& row : rows) {
+        SCOPED_TRACE("menu " + std::to_string(row.menu) + " item " + std::to_string(row.item));
+        Reach(row.at);
+        row.prepare(*this);
+        NoteCounts();
+        EXPECT_EQ(seam::sendCommand(Command(row.menu, row.item)), noErr);
+        Settle();
+        row.effect(*this);
+        EXPECT_EQ(Beeps(), 0);
+    }
+
+    // Items no table lists, in the design's menu bar.
+    const std::vector<std::pair<MenuID, int>> unrouted{
+        {kFileMenu, 4},
+        {kFileMenu, 8},
+        {kFileMenu, 11},
+        {kResponseMenu, 10},
+        {kResponseMenu, 13},
+        {kResponseMenu, 15},
+        {kResponseMenu, 17},
+        {kViewMenu, 3},
+        {kViewMenu, 6},
+        {kViewMenu, 9},
+        {kVentMenu, 2},
+        {kMiscMenu, 2},
+        {kMiscMenu, 4},
+        {kMiscMenu, 7},
+        {kHelpMenu, 6},
+        {kHelpMenu, 9},
+        {kApplicationMenuCommandID, 3},
+        {kApplicationMenuCommandID, 5},
+        {99, 1},
+    };
+    Reach(At::Design);
+    for (const auto& [menu, item] : unrouted) {
+        HICommand command;
+        command.menuID = menu;
+        command.menuItem = item;
+        EXPECT_EQ(DoMenuCommand(command), eventNotHandledErr) << menu << " " << item;
+    }
+}
+
+// Without the response window, the File commands that need it only beep, and the commands of the
+// design leave every window as it is, in each menu bar that has no design window.
+TEST_F(DispatchTest, CommandsForAGoneDesignWindowTouchNoWindow)
+{
+    const std::vector<std::pair<MenuID, int>> fileCommands{{kFileMenu, 3}, {kFileMenu, 5}, {kFileMenu, 6},
+                                                           {kFileMenu, 7}, {kFileMenu, 9}, {kFileMenu, 10}};
+    const std::vector<std::pair<MenuID, int>> designCommands{
+        {kResponseMenu, 1}, {kResponseMenu, 11}, {kResponseMenu, 16}, {kViewMenu, 2},
+        {kVentMenu, 1},     {kMiscMenu, 5},      {kMiscMenu, 6}};
+    for (const At at : {At::DefaultParameters, At::SystemSelect, At::NoWindow}) {
+        for (const bool file : {true, false}) {
+            for (const auto& [menu, item] : file ? fileCommands : designCommands) {
+                SCOPED_TRACE("state " + std::to_string(int(at)) + " menu " + std::to_string(menu) + " item " +
+                             std::to_string(item));
+                Reach(at);
+                const std::vector<WindowNumber> before = WindowsUp();
+                NoteCounts();
+                EXPECT_EQ(seam::sendCommand(Command(menu, item)), noErr);
+                Settle();
+                EXPECT_EQ(WindowsUp(), before);
+                EXPECT_EQ(Beeps(), file ? 1 : 0);
+                EXPECT_EQ(FileDialogs() + PrintDialogs(), 0u);
+            }
+        }
+    }
+}
+
+TEST_F(DispatchTest, QuitEndsOrAsksFirst)
+{
+    Reach(At::Design);
+    EXPECT_EQ(seam::sendCommand([] {
+                  EventRecord quit = Command(0, 0);
+                  quit.command.commandID = CommandID::Quit;
+                  return quit;
+              }()),
+              noErr);
+    EXPECT_EQ(exitStatus, 0);
+
+    Reach(At::Design);
+    DirtyFlag = 1;
+    CancelPrompts();
+    NoteCounts();
+    EventRecord quit = Command(0, 0);
+    quit.command.commandID = CommandID::Quit;
+    EXPECT_EQ(seam::sendCommand(quit), noErr);
+    Settle();
+    EXPECT_EQ(Prompts(), 1u);
+    EXPECT_FALSE(exitStatus.has_value());
+    EXPECT_TRUE(Up(ResponseWindow));
 }
 
 } // namespace
