@@ -13,6 +13,8 @@
 #include "model/SharedDefaults.h"
 #include "model/SpeakerConnection.h"
 #include "model/VentDesign.h"
+#include "platform/Bundle.h"
+#include "shell/AppLinkState.h"
 #include "shell/Prefs.h"
 #include "shell/app/AppCommands.h"
 #include "shell/app/ControlDispatch.h"
@@ -904,6 +906,93 @@ TEST_F(DispatchTest, QuitEndsOrAsksFirst)
     EXPECT_EQ(Prompts(), 1u);
     EXPECT_FALSE(exitStatus.has_value());
     EXPECT_TRUE(Up(ResponseWindow));
+}
+
+// The I-beam over the fields that take typing in the layout on show, the pointing hand over the
+// legend pictures while the readout is open; the arrow again on leaving any control.
+TEST_F(DispatchTest, PointerEntryShowsTheCursorOfTheFieldsLayout)
+{
+    struct Layout {
+        std::int32_t tab, system, boxAlignment, detail;
+    };
+    struct Case {
+        Layout layout;
+        std::vector<ControlNumber> typing; // I-beam
+        std::vector<ControlNumber> others; // left alone, not handled
+    };
+    const std::vector<ControlNumber> fields{221, 222, 223, 235, 236, 254, 255, 256};
+    const std::vector<Case> cases{
+        {{1, 1, 1, 0}, {235, 236, 107, 108, 349, 350}, {221, 222, 223, 254, 255, 256, 205, 237}},
+        {{1, 2, 1, 0}, {221, 235, 236}, {222, 223, 254, 255, 256}},
+        {{1, 2, 2, 0}, {223, 235, 236}, {221, 222, 254, 255, 256}},
+        {{1, 3, 1, 0}, {221, 222, 235, 236}, {223, 254, 255, 256}},
+        {{2, 1, 1, 0}, {254, 255, 256}, {221, 222, 223, 235, 236}},
+        {{2, 3, 2, 0}, {254, 255, 256}, {221, 222, 223, 235, 236}},
+    };
+    Start();
+    EventRecord entered;
+    entered.eventClass = EventClass::Control;
+    entered.kind = EventKind::ControlTrackingAreaEntered;
+    EventRecord exited = entered;
+    exited.kind = EventKind::ControlTrackingAreaExited;
+    for (const Case& c : cases) {
+        DesignTabID = c.layout.tab;
+        SysSelBtnNum = c.layout.system;
+        CBBoxAlin = c.layout.boxAlignment;
+        DetailTriBtn = c.layout.detail;
+        for (const bool typing : {true, false}) {
+            for (const ControlNumber n : typing ? c.typing : c.others) {
+                SCOPED_TRACE("tab " + std::to_string(c.layout.tab) + " system " +
+                             std::to_string(c.layout.system) + " alignment " +
+                             std::to_string(c.layout.boxAlignment) + " control " + std::to_string(n));
+                SetThemeCursor(ThemeCursor::Arrow);
+                EXPECT_EQ(RouteControlEvent(entered, n), typing ? noErr : eventNotHandledErr);
+                EXPECT_EQ(seam::cursorShape(), typing ? int(Qt::IBeamCursor) : int(Qt::ArrowCursor));
+                EXPECT_EQ(RouteControlEvent(exited, n), noErr);
+                EXPECT_EQ(seam::cursorShape(), int(Qt::ArrowCursor));
+            }
+        }
+    }
+    for (const std::int32_t detail : {0, 1}) {
+        DetailTriBtn = detail;
+        for (const ControlNumber n : {260, 261, 262}) {
+            SetThemeCursor(ThemeCursor::Arrow);
+            EXPECT_EQ(RouteControlEvent(entered, n), noErr);
+            EXPECT_EQ(seam::cursorShape(), detail ? int(Qt::PointingHandCursor) : int(Qt::ArrowCursor)) << n;
+        }
+    }
+}
+
+// Start-up leaves the first window to whatever comes first: the Default Parameters window after
+// the start-up timer when nothing came, the document when one was handed in, nothing of its own
+// when a sibling's message came.
+TEST_F(DispatchTest, StartUpTimerOpensTheFirstWindowOnlyWhenNothingCame)
+{
+    StartDesign(1);
+    SaveAs(Path("first.orvnx"));
+    ASSERT_NE(Bytes(Path("first.orvnx")), "<missing>");
+
+    enum class First { Nothing, Document, Message };
+    for (const First first : {First::Nothing, First::Document, First::Message}) {
+        SCOPED_TRACE(int(first));
+        seam::reset();
+        SetSeams();
+        if (first == First::Document)
+            Start({Path("first.orvnx")});
+        else
+            Start();
+        EXPECT_FALSE(Up(DefaultParametersWindow));
+        EXPECT_FALSE(Up(ResponseWindow));
+        if (first == First::Message)
+            s_Masg = "StopActivateOrvnFromSndl"; // what the link's reception keeps of the message
+        Settle();
+        EXPECT_EQ(Up(DefaultParametersWindow), first == First::Nothing);
+        EXPECT_EQ(Up(ResponseWindow), first == First::Document);
+        EXPECT_EQ(OpenWndNum, first == First::Nothing    ? DefaultParametersWindow
+                              : first == First::Document ? ResponseWindow
+                                                         : 0);
+        EXPECT_EQ(seam::pendingTimerCount(), 0);
+    }
 }
 
 } // namespace
