@@ -3,6 +3,7 @@
 #include "dialogs/DefaultParameters.h"
 #include "documents/OpenSave.h"
 #include "documents/Snapshot.h"
+#include "documents/link/MessageSending.h"
 #include "graphs/DrawingState.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DesignRecords.h"
@@ -86,6 +87,8 @@ void StartUp(int& argc, char** argv)
     LoadTestDriver();
     NSApplicationLoad();
     LoadPrefs();
+    // The driver database learns that it may talk to us; nothing happens when it does not run.
+    SndAppleEvent(MakeFourCC("Sndl"), "BootedSndlFromOrvn", "Sindrel");
     BuildPopMenu();
     SetEventRoutes({RouteControlEvent, RouteWindowEvent, DoMenuCommand});
     InstallApplicationHandler();
