@@ -203,7 +203,6 @@ class DispatchTest : public orvanta::testing::DocumentTest {
     std::size_t promptsBefore = 0;
     std::size_t printsBefore = 0;
     std::size_t urlsBefore = 0;
-    double noted = 0;
     std::string saved;
 };
 
@@ -269,6 +268,24 @@ TEST_F(DispatchTest, EveryRoutedControlReachesItsAction)
              EXPECT_TRUE(Up(SystemSelectWindow));
              EXPECT_EQ(InterceptEvHnd, 0);
          }},
+        {At::VentSetup, VentInitialSetupSheet, 105, none,
+         [](T&) {
+             EXPECT_FALSE(Up(VentInitialSetupSheet));
+             EXPECT_TRUE(Up(VentDesignSheet));
+         }},
+        {At::VentSetup, VentInitialSetupSheet, 106,
+         [](T&) {
+             LVP = LVPbak + 5;
+             PIN = PINbak + 1;
+         },
+         [](T&) {
+             EXPECT_FALSE(Up(VentInitialSetupSheet));
+             EXPECT_TRUE(Up(VentDesignSheet));
+             EXPECT_EQ(LVP, LVPbak);
+             EXPECT_EQ(PIN, PINbak);
+             // The Vent Design sheet is still up over the design and keeps the pointer's events.
+             EXPECT_EQ(InterceptEvHnd, 1);
+         }},
         {At::InitialSetup, InitialSetupSheet, 107, none, field(107)},
         {At::InitialSetup, InitialSetupSheet, 108, none, field(108)},
         {At::SpeakerSheet, SpeakerConnectionSheet, 109, [](T&) { SpConNum = 4; },
@@ -325,12 +342,11 @@ TEST_F(DispatchTest, EveryRoutedControlReachesItsAction)
              EXPECT_TRUE(seam::menu(kCBAlignmentBevelMenu)->items[1].checked);
          }},
         {At::Design, ResponseWindow, 237, [](T&) { TypeInto(236, " 61"); }, [](T&) { EXPECT_EQ(FPK, 61); }},
-        {At::Design, ResponseWindow, 257,
-         [](T& t) {
-             t.noted = C1;
-             SetValue(ResponseWindow, 257, 3);
-         },
-         [](T& t) { EXPECT_NE(C1, t.noted); }},
+        {At::Design, ResponseWindow, 257, [](T&) { SetValue(ResponseWindow, 257, 3); },
+         [](T&) {
+             EXPECT_EQ(C1PopItem, 3);
+             EXPECT_DOUBLE_EQ(C1, 0.33);
+         }},
         {At::Design, ResponseWindow, 258,
          [](T&) {
              SetValue(ResponseWindow, 203, 2);
@@ -343,8 +359,18 @@ TEST_F(DispatchTest, EveryRoutedControlReachesItsAction)
         {At::Design, ResponseWindow, 260, none, legend(260)},
         {At::Design, ResponseWindow, 261, none, legend(261)},
         {At::Design, ResponseWindow, 262, none, legend(262)},
-        {At::Design, ResponseWindow, 263, [](T&) { SetValue(ResponseWindow, 263, 1); },
-         [](T&) { EXPECT_EQ(DetailTriBtn, 1); }},
+        {At::Design, ResponseWindow, 263,
+         [](T&) {
+             SetValue(ResponseWindow, 263, 1);
+             CursorPosi = 100;
+             ffpn = 500;
+         },
+         [](T&) {
+             EXPECT_EQ(DetailTriBtn, 1);
+             EXPECT_EQ(CursorPosi, 0);
+             EXPECT_EQ(ffpn, 10);
+             EXPECT_EQ(logff, 1);
+         }},
         {At::Design, ResponseWindow, 265, [](T&) { NyquistWithReadoutAt(100); },
          [](T&) { EXPECT_EQ(CursorPosi, 101); }},
         {At::Design, ResponseWindow, 266, [](T&) { NyquistWithReadoutAt(100); },
