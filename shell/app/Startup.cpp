@@ -3,6 +3,7 @@
 #include "dialogs/DefaultParameters.h"
 #include "documents/OpenSave.h"
 #include "documents/Snapshot.h"
+#include "documents/UpdateCheck.h"
 #include "documents/link/MessageSending.h"
 #include "graphs/DrawingState.h"
 #include "graphs/ResponsePlot.h"
@@ -57,6 +58,7 @@ void SetStartValues()
     VentOkFlag = 0;
     SnapNum = 0;
     s_Masg = "null";
+    s_MasgMenu = PString();
 }
 
 void SetDocumentStartValues()
@@ -77,6 +79,7 @@ void StartUp(int& argc, char** argv)
 {
     InitPlatformLayer(argc, argv);
     QDSwapTextFlags(7);
+    SetUpdateCheckStartValues();
     JPManualName = CFString();
     SetPhysicalConstants();
     SetStartValues();
@@ -87,8 +90,7 @@ void StartUp(int& argc, char** argv)
     LoadTestDriver();
     NSApplicationLoad();
     LoadPrefs();
-    // The driver database learns that it may talk to us; nothing happens when it does not run.
-    SndAppleEvent(MakeFourCC("Sndl"), "BootedSndlFromOrvn", "Sindrel");
+    SndAppleEvent(kSndlClass, "BootedSndlFromOrvn", "Sindrel");
     BuildPopMenu();
     SetEventRoutes({RouteControlEvent, RouteWindowEvent, DoMenuCommand});
     InstallApplicationHandler();
