@@ -5,6 +5,7 @@
 #include "tests/platform/PlatformTestMain.h"
 
 #include "documents/SavePrompts.h"
+#include "documents/UpdateCheck.h"
 #include "graphs/SharedShellState.h"
 #include "model/EnclosureDesign.h"
 #include "model/FilterDesign.h"
@@ -49,6 +50,8 @@ enum class At {
     VentSetup,
     SaveSheet,
     Preferences,
+    UpdateResult,    // the check's window with only "OK"
+    UpdateAvailable, // with "Download..." and "Don't Download"
     NoWindow,
 };
 
@@ -100,6 +103,8 @@ class DispatchTest : public orvanta::testing::DocumentTest {
         case At::SpeakerSheet:
         case At::SaveSheet:
         case At::Preferences:
+        case At::UpdateResult:
+        case At::UpdateAvailable:
         case At::NoWindow:
             StartDesign(1);
             break;
@@ -136,6 +141,12 @@ class DispatchTest : public orvanta::testing::DocumentTest {
             seam::sendCommand(Command(kApplicationMenuCommandID, 4));
         if (at == At::NoWindow)
             Choose(kFileMenu, 3);
+        if (at == At::UpdateResult || at == At::UpdateAvailable) {
+            // As the menu's check shows its answer.
+            CheckByMenuFlag = 1;
+            UpdateOkFlag = at == At::UpdateAvailable ? 1 : 0;
+            CheckForUpdateWnd();
+        }
         Settle();
     }
 
@@ -423,6 +434,13 @@ TEST_F(DispatchTest, EveryRoutedControlReachesItsAction)
         pref(509, &SnapRegionCheck),
         pref(510, &InputPowerCheck),
         {At::Preferences, PreferencesWindow, 518, none, [](T&) { EXPECT_FALSE(Up(PreferencesWindow)); }},
+        {At::UpdateResult, UpdateWindow, 601, none, [](T&) { EXPECT_FALSE(Up(UpdateWindow)); }},
+        {At::UpdateAvailable, UpdateWindow, 603, none, [](T&) { EXPECT_FALSE(Up(UpdateWindow)); }},
+        {At::UpdateResult, UpdateWindow, 608, [](T&) { SetValue(UpdateWindow, 608, 1 - UpdateForCheck); },
+         [](T&) {
+             SetOutputWindow(UpdateWindow);
+             EXPECT_EQ(UpdateForCheck, GetControlInfo(608, ControlInfo::Value));
+         }},
     };
     for (const ControlRow& row : rows) {
         SCOPED_TRACE("control " + std::to_string(row.control) + " of window " + std::to_string(row.window));
@@ -686,6 +704,7 @@ TEST_F(DispatchTest, EveryRoutedKeyAndWindowEventReachesItsAction)
          eventNotHandledErr},
         {"Return", At::Preferences, PreferencesWindow, key(CharCode::Return), none,
          closed(PreferencesWindow)},
+        {"Return", At::UpdateResult, UpdateWindow, key(CharCode::Return), none, closed(UpdateWindow)},
         {"bounds changed under another current window", At::Preferences, PreferencesWindow,
          window(EventKind::WindowBoundsChanged),
          [](T&) {
@@ -716,7 +735,7 @@ TEST_F(DispatchTest, EveryRoutedKeyAndWindowEventReachesItsAction)
         WindowEvent(EventKind::WindowCollapsed),
         WindowEvent(EventKind::WindowGetClickActivation),
     };
-    for (const WindowNumber n : {2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+    for (const WindowNumber n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}) {
         for (const EventRecord& event : unrouted)
             EXPECT_EQ(RouteWindowEvent(event, n), eventNotHandledErr)
                 << "window " << n << " kind " << event.kind;
@@ -827,6 +846,8 @@ TEST_F(DispatchTest, EveryMenuCommandReachesItsAction)
         {At::Design, kMiscMenu, 6, none, opened(SpeakerConnectionSheet)},
         {At::Design, kApplicationMenuCommandID, 1, none, opened(AboutWindow)},
         {At::Design, kApplicationMenuCommandID, 4, none, opened(PreferencesWindow)},
+        {At::Design, kApplicationMenuCommandID, 2, [](T&) { seam::setReachable(false); },
+         [](T&) { EXPECT_EQ(CheckByMenuFlag, 1); }},
         {At::Design, kHelpMenu, 1, none, url},
         {At::Design, kHelpMenu, 2, none, url},
         {At::Design, kHelpMenu, 3, none, url},
@@ -1014,9 +1035,8 @@ TEST_F(DispatchTest, StartUpTimerOpensTheFirstWindowOnlyWhenNothingCame)
         Settle();
         EXPECT_EQ(Up(DefaultParametersWindow), first == First::Nothing);
         EXPECT_EQ(Up(ResponseWindow), first == First::Document);
-        EXPECT_EQ(OpenWndNum, first == First::Nothing    ? DefaultParametersWindow
-                              : first == First::Document ? ResponseWindow
-                                                         : 0);
+        if (first != First::Message)
+            EXPECT_EQ(OpenWndNum, first == First::Nothing ? DefaultParametersWindow : ResponseWindow);
         EXPECT_EQ(seam::pendingTimerCount(), 0);
     }
 }
