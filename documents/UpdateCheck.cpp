@@ -71,13 +71,6 @@ int VersionTimeoutMs()
     return static_cast<int>(std::lround(seconds * 1000));
 }
 
-// A version text and nothing else: digits in groups joined by points, blanks around.
-bool IsVersionText(const std::string& text)
-{
-    static const std::regex version(R"(^\s*[0-9]+(\.[0-9]+)*\s*$)");
-    return text.size() <= 255 && std::regex_match(text, version);
-}
-
 void VersionFetchEnded(const FetchResult& result)
 {
     gVersionTransfer = 0;
@@ -211,6 +204,12 @@ void CheckForNewVersion(const std::string& url)
     });
     if (gVersionTransfer == 0)
         VersionFetchEnded(FetchResult{});
+}
+
+bool IsVersionText(const std::string& text)
+{
+    static const std::regex version(R"(^\s*[0-9]+(\.[0-9]+)*\s*$)");
+    return text.size() <= 255 && std::regex_match(text, version);
 }
 
 std::int32_t StringToNumerical(const PString& text)

@@ -35,6 +35,9 @@ void CheckForVersion();
 bool InternetAvailable();
 void CheckForNewVersion(const std::string& url);
 
+// A version text and nothing else: digits in groups joined by points, blanks around; what the
+// server's reply must be to count as an answer.
+bool IsVersionText(const std::string& text);
 // The number of a version text with its points removed: "1.10" is 110. Saturates at INT32_MAX.
 std::int32_t StringToNumerical(const PString& text);
 
