@@ -2,6 +2,7 @@
 
 #include "platform/PlatformInternal.h"
 #include "platform/QtText.h"
+#include "platform/Sound.h"
 #include "platform/Timers.h"
 
 #include <QCoreApplication>
@@ -144,10 +145,12 @@ class LinkObject : public QObject, protected QDBusContext {
         return uid.isValid() && uid.value() == platform::hooks().linkOwnUid.value_or(::getuid());
     }
 
-    // The caller has its answer at once; the program acts after the call returned.
+    // The caller has its answer at once; the program acts after the call returned, and never in
+    // the middle of a sound the program waits for.
     static void post(AppleEvent event)
     {
-        QTimer::singleShot(0, qApp, [event = std::move(event)] { deliver(event); });
+        QTimer::singleShot(0, qApp,
+                           [event = std::move(event)] { RunAfterSoundWait([event] { deliver(event); }); });
     }
 };
 
