@@ -6,9 +6,6 @@
 #include "documents/LinkMessages.h"
 #include "platform/LinkService.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -21,25 +18,11 @@ using namespace orvanta::driver;
 
 bool exited = false;
 
-void Settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        seam::firePendingTimers();
-        QApplication::processEvents();
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QTemporaryDir home;
-    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
-    setenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit().constData(), 1);
-    // Never destroyed: Qt tears down its thread storage before static destructors run.
-    static QApplication* app = new QApplication(*argc, *argv);
-    (void)app;
+    InitProgramProcess(argc, argv);
     return 0;
 }
 
@@ -50,15 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     exited = false;
     Start(exited, [](const PromptRequest&) { return 1; });
     // Byte 0: whether the message comes before the first window or over a design.
-    if (data[0] & 1)
-        for (int i = 0; i < 8 && !seam::window(ResponseWindow); ++i) {
-            Settle();
-            for (const WindowNumber n : {WindowNumber(2), WindowNumber(5), WindowNumber(8)})
-                if (seam::window(n)) {
-                    seam::sendWindowEvent(n, seam::keyEvent(EventKind::RawKeyDown, CharCode::Return));
-                    break;
-                }
-        }
+    if ((data[0] & 1) && !OpenResponseWindow())
+        return 0;
     AppleEvent event;
     event.eventClass = kOrvnEventClass;
     event.eventID = kTextEventID;

@@ -15,9 +15,6 @@
 #include "shell/ResponseFields.h"
 #include "shell/ResponseWnd.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -36,32 +33,10 @@ void Fail(const std::string& why)
     std::abort();
 }
 
-void Settle()
-{
-    seam::firePendingTimers();
-    QApplication::processEvents();
-}
-
 void Key(WindowNumber n, std::uint8_t key)
 {
     seam::sendWindowEvent(n, seam::keyEvent(EventKind::RawKeyDown, key));
     Settle();
-}
-
-// From start-up to the response window the way a user goes: Return in whatever window or sheet
-// stands in the way.
-bool OpenResponseWindow()
-{
-    Settle();
-    for (int i = 0; i < 8 && !seam::window(ResponseWindow); ++i) {
-        for (const WindowNumber n : {WindowNumber(2), WindowNumber(5), WindowNumber(8)})
-            if (seam::window(n)) {
-                Key(n, CharCode::Return);
-                break;
-            }
-        Settle();
-    }
-    return seam::window(ResponseWindow) != nullptr;
 }
 
 // Opens the place the input names; the window whose fields take the texts.
@@ -92,13 +67,7 @@ WindowNumber OpenPlace(int place)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QTemporaryDir home;
-    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
-    setenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit().constData(), 1);
-    // Never destroyed: Qt tears down its thread storage before static destructors run.
-    static QApplication* app = new QApplication(*argc, *argv);
-    (void)app;
+    InitProgramProcess(argc, argv);
     return 0;
 }
 

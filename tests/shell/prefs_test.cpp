@@ -32,6 +32,28 @@ class PrefsTest : public orvanta::testing::ShellTest {
         return QSettings(PrefsFilePath(), QSettings::IniFormat).value(QString::fromLatin1(key)).toString();
     }
 
+    // Every preference at its built-in default.
+    static void ExpectEveryDefault()
+    {
+        EXPECT_EQ(RespWndBounds, (Rect{0, 0, 690, 540}));
+        EXPECT_EQ(SysSelWndBounds, (Rect{0, 0, 300, 460}));
+        EXPECT_EQ(PrefeBounds, (Rect{0, 0, 465, 330}));
+        EXPECT_EQ(BoundsCheck, 0);
+        EXPECT_EQ(SnapRegionCheck, 0);
+        EXPECT_EQ(SoundCheck, 1);
+        EXPECT_EQ(SystemCheck, 1);
+        EXPECT_EQ(SysSelBtnNum, 1);
+        EXPECT_EQ(PrintDateCheck, 1);
+        EXPECT_EQ(UpdateForCheck, 1);
+        EXPECT_EQ(InitSetupCheck, 1);
+        EXPECT_EQ(InputPower, 10.0);
+        EXPECT_EQ(PortThickness, 20.0);
+        EXPECT_EQ(PrintParamCheck, 1);
+        EXPECT_EQ(InputPowerCheck, 1);
+        EXPECT_EQ(LVP, 20.0);
+        EXPECT_EQ(LVD, 40.0);
+    }
+
     void Store(const std::function<void()>& writes)
     {
         writes();
@@ -42,24 +64,8 @@ class PrefsTest : public orvanta::testing::ShellTest {
 TEST_F(PrefsTest, FirstRunKeepsEveryDefault)
 {
     Start();
-    EXPECT_EQ(RespWndBounds, (Rect{0, 0, 690, 540}));
-    EXPECT_EQ(SysSelWndBounds, (Rect{0, 0, 300, 460}));
-    EXPECT_EQ(PrefeBounds, (Rect{0, 0, 465, 330}));
-    EXPECT_EQ(BoundsCheck, 0);
-    EXPECT_EQ(SnapRegionCheck, 0);
-    EXPECT_EQ(SoundCheck, 1);
-    EXPECT_EQ(SystemCheck, 1);
-    EXPECT_EQ(SysSelBtnNum, 1);
-    EXPECT_EQ(PrintDateCheck, 1);
-    EXPECT_EQ(UpdateForCheck, 1);
-    EXPECT_EQ(InitSetupCheck, 1);
-    EXPECT_EQ(InputPower, 10.0);
-    EXPECT_EQ(PortThickness, 20.0);
-    EXPECT_EQ(PrintParamCheck, 1);
-    EXPECT_EQ(InputPowerCheck, 1);
+    ExpectEveryDefault();
     EXPECT_EQ(InitSetupFlag, 0);
-    EXPECT_EQ(LVP, 20.0);
-    EXPECT_EQ(LVD, 40.0);
 }
 
 TEST_F(PrefsTest, QuitAndStartAgainFindsThePreferences)
@@ -207,23 +213,7 @@ TEST_F(PrefsTest, AFileWithEveryKeyOfTheWrongKindKeepsEveryDefault)
                "InputPowerCheck=true\n");
     file.close();
     Start();
-    EXPECT_EQ(RespWndBounds, (Rect{0, 0, 690, 540}));
-    EXPECT_EQ(SysSelWndBounds, (Rect{0, 0, 300, 460}));
-    EXPECT_EQ(PrefeBounds, (Rect{0, 0, 465, 330}));
-    EXPECT_EQ(BoundsCheck, 0);
-    EXPECT_EQ(SnapRegionCheck, 0);
-    EXPECT_EQ(SoundCheck, 1);
-    EXPECT_EQ(SystemCheck, 1);
-    EXPECT_EQ(SysSelBtnNum, 1);
-    EXPECT_EQ(PrintDateCheck, 1);
-    EXPECT_EQ(UpdateForCheck, 1);
-    EXPECT_EQ(InitSetupCheck, 1);
-    EXPECT_EQ(InputPower, 10.0);
-    EXPECT_EQ(PortThickness, 20.0);
-    EXPECT_EQ(PrintParamCheck, 1);
-    EXPECT_EQ(InputPowerCheck, 1);
-    EXPECT_EQ(LVP, 20.0);
-    EXPECT_EQ(LVD, 40.0);
+    ExpectEveryDefault();
 }
 
 TEST_F(PrefsTest, SavedOriginOffEveryScreenOpensTheWindowCentred)

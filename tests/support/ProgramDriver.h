@@ -17,8 +17,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -44,6 +46,28 @@ inline void Start(bool& exited, std::function<int(const PromptRequest&)> answer)
     static char* argv[] = {name, nullptr};
     static int argc = 1;
     StartUp(argc, argv);
+}
+
+// For a fuzz target: the offscreen platform, a home and configuration folder of the run's own, and
+// the application object, which is never destroyed (Qt tears down its thread storage before
+// static destructors run).
+inline void InitProgramProcess(int* argc, char*** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QTemporaryDir home;
+    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit().constData(), 1);
+    static QApplication* app = new QApplication(*argc, *argv);
+    (void)app;
+}
+
+// Lets the timers due and the posted events run.
+inline void Settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        seam::firePendingTimers();
+        QApplication::processEvents();
+    }
 }
 
 inline std::vector<WindowNumber> OpenWindows()
@@ -76,6 +100,22 @@ inline std::vector<QLineEdit*> TypingFields(WindowNumber n)
             field && field->isEnabled() && !field->isReadOnly() && field->isVisible())
             fields.push_back(field);
     return fields;
+}
+
+// From start-up to the response window the way a user goes: Return in whatever window or sheet
+// stands in the way.
+inline bool OpenResponseWindow()
+{
+    Settle();
+    for (int i = 0; i < 8 && !seam::window(ResponseWindow); ++i) {
+        for (const WindowNumber n : {WindowNumber(2), WindowNumber(5), WindowNumber(8)})
+            if (seam::window(n)) {
+                seam::sendWindowEvent(n, seam::keyEvent(EventKind::RawKeyDown, CharCode::Return));
+                break;
+            }
+        Settle();
+    }
+    return seam::window(ResponseWindow) != nullptr;
 }
 
 inline EventRecord ControlHit(WindowNumber n, ControlNumber c)
