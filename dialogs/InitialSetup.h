@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/link/MessageSending.h"
 #include "platform/Events.h"
 #include "platform/PString.h"
 #include "platform/PlatformTypes.h"
@@ -7,10 +8,10 @@
 
 namespace orvanta {
 
-// Texts of the setup sheets' fields: input power, port thickness (the baffle), and Pemax.
+// Texts of the setup sheets' fields: input power and port thickness (the baffle); the Pemax text
+// s_PEMX is the link's, which fills it from a parameter message.
 inline PString s_PIN;
 inline PString s_LVP;
-inline PString s_PEMX;
 
 // Window 2: the input power and port thickness of a design, on the System Select window for a
 // new design, else on the response window (System Select's "Select", Misc. > "Initial Setup...").

@@ -1,6 +1,7 @@
 #include "documents/OpenSave.h"
 
 #include "documents/DesignFile.h"
+#include "documents/LinkMessages.h"
 #include "documents/SavePrompts.h"
 #include "documents/UpdateCheck.h"
 #include "documents/link/MessageSending.h"
@@ -318,6 +319,7 @@ OSStatus HandleOpenDoc(const AppleEvent& event, std::int32_t)
 void InstallAEHandlers()
 {
     AEInstallEventHandler(kCoreEventClass, kAEOpenDocuments, HandleOpenDoc, 0, false);
+    AEInstallEventHandler(kOrvnEventClass, kTextEventID, DoAppleEvent, 0, false);
 }
 
 std::string CFStringCopyPathReplacingExtension(const std::string& path, const std::string& oldExtension,

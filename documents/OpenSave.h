@@ -42,6 +42,7 @@ bool OpenDocmFile();
 
 // The desktop's open-documents event: the last of its files is handed in.
 OSStatus HandleOpenDoc(const AppleEvent& event, std::int32_t refcon);
+// Start-up: the open-documents event and the siblings' text messages.
 void InstallAEHandlers();
 
 // A copy of path whose extension, compared without letter case, is oldExtension, with it

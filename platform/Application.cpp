@@ -78,7 +78,7 @@ OSStatus OpenURL(std::string_view url)
     platform::Hooks& hooks = platform::hooks();
     hooks.openedUrls.push_back(parsed.toString().toStdString());
     if (hooks.recordUrlsOnly)
-        return noErr;
+        return hooks.openUrlResult.value_or(true) ? noErr : kNoApplicationErr;
     return QDesktopServices::openUrl(parsed) ? noErr : kNoApplicationErr;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/PlatformInternal.h"
 #include "platform/QtText.h"
+#include "platform/Sound.h"
+#include "platform/Timers.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -140,13 +142,15 @@ class LinkObject : public QObject, protected QDBusContext {
         if (!bus)
             return false;
         const auto uid = bus->serviceUid(message().service());
-        return uid.isValid() && uid.value() == ::getuid();
+        return uid.isValid() && uid.value() == platform::hooks().linkOwnUid.value_or(::getuid());
     }
 
-    // The caller has its answer at once; the program acts after the call returned.
+    // The caller has its answer at once; the program acts after the call returned, and never in
+    // the middle of a sound the program waits for.
     static void post(AppleEvent event)
     {
-        QTimer::singleShot(0, qApp, [event = std::move(event)] { deliver(event); });
+        QTimer::singleShot(0, qApp,
+                           [event = std::move(event)] { RunAfterSoundWait([event] { deliver(event); }); });
     }
 };
 
@@ -216,6 +220,36 @@ bool HandOverToRunningInstance()
     call << paths;
     bus.call(call, QDBus::Block, 5000);
     return true;
+}
+
+namespace {
+
+QString linkName(FourCC code)
+{
+    return QStringLiteral("orvanta.link.") + QString::fromStdString(FourCCText(code));
+}
+
+} // namespace
+
+bool linkNameHasOwner(FourCC code)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface() &&
+           bus.interface()->isServiceRegistered(linkName(code)).value();
+}
+
+void SendAppleEventToProcess(FourCC eventClass, FourCC, const PString& text, const PString&)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(linkName(eventClass), kObjectPath, kInterface, QStringLiteral("Text"));
+    call.setAutoStartService(false);
+    call << toQString(text);
+    // send() asks for no reply; a name nobody owns drops the message at the bus.
+    if (!bus.send(call))
+        SysBeep(1);
 }
 
 } // namespace orvanta

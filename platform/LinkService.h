@@ -38,4 +38,13 @@ OSStatus AEInstallEventHandler(FourCC eventClass, FourCC eventID, AEEventHandler
 // or no session bus runs.
 bool HandOverToRunningInstance();
 
+// Whether some program owns orvanta.link.<code> now.
+bool linkNameHasOwner(FourCC code);
+
+// One Text message to the owner of orvanta.link.<eventClass>: never starts a program and never
+// waits for an answer; nothing happens when nobody owns the name. The process name is kept for
+// the record only. Beeps when the bus refuses the message.
+void SendAppleEventToProcess(FourCC eventClass, FourCC eventID, const PString& text,
+                             const PString& processName);
+
 } // namespace orvanta

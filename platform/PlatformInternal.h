@@ -287,6 +287,9 @@ struct Hooks {
     std::function<test::PageSetupAnswer(const test::PageSetupValues&)> pageSetupAnswerer;
     std::function<test::PrintDialogAnswer(const test::PrintDialogRequest&)> printDialogAnswerer;
     std::vector<test::PrintDialogRequest> printDialogs;
+    std::optional<unsigned> linkOwnUid;
+    std::optional<bool> reachable;
+    std::optional<bool> openUrlResult;
 };
 Hooks& hooks();
 

@@ -3,6 +3,7 @@
 #include "platform/Rect.h"
 
 #include <cstdint>
+#include <string>
 
 namespace orvanta {
 
@@ -19,6 +20,15 @@ constexpr FourCC MakeFourCC(const char (&code)[5])
 {
     return (FourCC(std::uint8_t(code[0])) << 24) | (FourCC(std::uint8_t(code[1])) << 16) |
            (FourCC(std::uint8_t(code[2])) << 8) | FourCC(std::uint8_t(code[3]));
+}
+
+// The four characters of a code, "Sndl" for MakeFourCC("Sndl").
+inline std::string FourCCText(FourCC code)
+{
+    std::string text;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        text.push_back(char((code >> shift) & 0xFF));
+    return text;
 }
 
 // Control and window rectangles are written left, top, right, bottom; Rect stores top first.

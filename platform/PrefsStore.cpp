@@ -121,6 +121,11 @@ void CFPrefsSetRect(const PString& key, const Rect& value)
     settings().setValue(toQString(key), toQString(text));
 }
 
+QVariant settingValue(const QString& key)
+{
+    return settings().value(key);
+}
+
 void CFPrefsAppSynchronize()
 {
     settings().sync();

@@ -4,6 +4,7 @@
 #include "platform/Rect.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <cstdint>
 
@@ -24,6 +25,10 @@ void CFPrefsSetLong(const PString& key, std::int32_t value);
 void CFPrefsSetDbl(const PString& key, double value);
 void CFPrefsSetPString(const PString& key, const PString& value);
 void CFPrefsSetRect(const PString& key, const Rect& value);
+
+// A setting of the platform's own (sibling commands, update endpoints) as the store holds it;
+// invalid when it is missing.
+QVariant settingValue(const QString& key);
 
 // Writes the changes to disk (failures are not reported) and picks up changes made outside.
 void CFPrefsAppSynchronize();

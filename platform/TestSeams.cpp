@@ -59,6 +59,21 @@ void setRecordUrlsOnly(bool recordOnly)
     hooks().recordUrlsOnly = recordOnly;
 }
 
+void setOpenUrlResult(bool opened)
+{
+    hooks().openUrlResult = opened;
+}
+
+void setLinkOwnUid(unsigned uid)
+{
+    hooks().linkOwnUid = uid;
+}
+
+void setReachable(bool up)
+{
+    hooks().reachable = up;
+}
+
 int pendingTimerCount()
 {
     return platform::pendingTimerCount();

@@ -41,6 +41,15 @@ int pendingTimerCount();
 // Fires every pending timer now, in the order they are due, without waiting; returns how many.
 int firePendingTimers();
 
+// OpenURL, while it only records, reports this result.
+void setOpenUrlResult(bool opened);
+
+// The link takes this as our own user id, so that real callers look like another user's.
+void setLinkOwnUid(unsigned uid);
+
+// The network reported up or down instead of asking the system.
+void setReachable(bool up);
+
 // ExitProcess calls this instead of ending the process.
 void setExitHook(std::function<void(int status)> hook);
 

@@ -1,16 +1,22 @@
 #include "documents/link/MessageSending.h"
 
 #include "model/DocumentState.h"
+#include "platform/Bundle.h"
+#include "platform/LinkService.h"
+#include "platform/SiblingLaunch.h"
 #include "platform/Windows.h"
 #include "shell/InitMenu.h"
 
 namespace orvanta {
 
-void SndAppleEvent(FourCC, const PString&, const PString&) {}
-
-OSStatus LaunchAppX(FourCC, const PString&)
+void SndAppleEvent(FourCC classCode, const PString& text, const PString& processName)
 {
-    return noErr;
+    SendAppleEventToProcess(classCode, kTextEventID, text, processName);
+}
+
+OSStatus LaunchAppX(FourCC creator, const PString& applicationName)
+{
+    return launchSibling(creator, applicationName, creator == kPlmrCreator ? kPlvoClass : creator);
 }
 
 void ChangeToSpeakerSelect()
@@ -22,6 +28,13 @@ void ChangeToSpeakerSelect()
     SaveAsFlag = 0;
     GPrintScale = 100;
     MenuDisable();
+    SetThemeCursor(ThemeCursor::Arrow);
+    // With the database gone for good nothing would ever bring the menus back: leave them usable.
+    if (LaunchAppX(kSndlClass, "Sindrel.app") != noErr) {
+        MenuAfterCloseWnd();
+        return;
+    }
+    SndAppleEvent(kSndlClass, "ShowSndl", "Sindrel");
 }
 
 } // namespace orvanta

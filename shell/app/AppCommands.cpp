@@ -8,6 +8,7 @@
 #include "documents/Printing.h"
 #include "documents/SavePrompts.h"
 #include "documents/Snapshot.h"
+#include "documents/UpdateCheck.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DocumentState.h"
 #include "model/ResponseKind.h"
@@ -139,6 +140,12 @@ OSStatus ApplicationCommand(int item)
         MenuDisable();
         AboutWnd();
         break;
+    case 2:
+        MenuDisable();
+        InitUpdateFlag();
+        CheckByMenuFlag = 1;
+        CheckForVersion();
+        break;
     case 4:
         MenuDisable();
         PreferenceWnd();
@@ -198,8 +205,6 @@ OSStatus DoMenuCommand(const HICommand& command)
     case kVentMenu:
         return command.menuItem == 1 ? VentDesignMenuSelect() : eventNotHandledErr;
     default:
-        // The application menu's About and update check and the Help commands open windows and
-        // links that do not exist yet.
         return eventNotHandledErr;
     }
 }

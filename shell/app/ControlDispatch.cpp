@@ -8,6 +8,7 @@
 #include "dialogs/VentDesign.h"
 #include "documents/SavePrompts.h"
 #include "documents/Snapshot.h"
+#include "documents/UpdateCheck.h"
 #include "documents/link/MessageSending.h"
 #include "graphs/NyquistReadout.h"
 #include "graphs/PointerReadout.h"
@@ -23,6 +24,7 @@
 #include "platform/Bundle.h"
 #include "platform/Controls.h"
 #include "platform/Menus.h"
+#include "platform/Timers.h"
 #include "platform/WindowUtilities.h"
 #include "platform/Windows.h"
 #include "shell/AppLinkState.h"
@@ -101,7 +103,20 @@ void LegendPictureClicked(ControlNumber n)
         DrawPointerContorol();
 }
 
-// The check boxes of the Preferences window take effect at once.
+// Only the verified archive is opened, with the desktop's application for it, and the program
+// quits only when that worked; nothing downloaded is ever run by the program itself.
+void LaunchInstallerAndQuit()
+{
+    if (LSLaunchURLInDownloadsFolder(downFileZip) != noErr) {
+        SysBeep(1);
+        return;
+    }
+    CloseWindows();
+    DelayMilliseconds(1000);
+    QuitMenuSelect(1);
+}
+
+// The check boxes of the Preferences window and of the update window take effect at once.
 std::int32_t* PreferenceOfCheckBox(ControlNumber n)
 {
     switch (n) {
@@ -118,6 +133,7 @@ std::int32_t* PreferenceOfCheckBox(ControlNumber n)
     case 507:
         return &PrintDateCheck;
     case 508:
+    case 608:
         return &UpdateForCheck;
     case 509:
         return &SnapRegionCheck;
@@ -265,6 +281,17 @@ OSStatus RouteHit(ControlNumber n)
         break;
     case 404:
         NavAskSaveDontWndHandler(NavAskSDFlag == 0 ? 2 : 4);
+        break;
+    case 601:
+    case 603:
+    case 604:
+        CheckForUpdateWndOkButton();
+        break;
+    case 602:
+        CheckForUpdateWndDownloadButton();
+        break;
+    case 605:
+        LaunchInstallerAndQuit();
         break;
     default:
         return eventNotHandledErr;

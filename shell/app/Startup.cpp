@@ -3,6 +3,8 @@
 #include "dialogs/DefaultParameters.h"
 #include "documents/OpenSave.h"
 #include "documents/Snapshot.h"
+#include "documents/UpdateCheck.h"
+#include "documents/link/MessageSending.h"
 #include "graphs/DrawingState.h"
 #include "graphs/ResponsePlot.h"
 #include "model/DesignRecords.h"
@@ -56,6 +58,7 @@ void SetStartValues()
     VentOkFlag = 0;
     SnapNum = 0;
     s_Masg = "null";
+    s_MasgMenu = PString();
 }
 
 void SetDocumentStartValues()
@@ -76,6 +79,7 @@ void StartUp(int& argc, char** argv)
 {
     InitPlatformLayer(argc, argv);
     QDSwapTextFlags(7);
+    SetUpdateCheckStartValues();
     JPManualName = CFString();
     SetPhysicalConstants();
     SetStartValues();
@@ -86,6 +90,7 @@ void StartUp(int& argc, char** argv)
     LoadTestDriver();
     NSApplicationLoad();
     LoadPrefs();
+    SndAppleEvent(kSndlClass, "BootedSndlFromOrvn", "Sindrel");
     BuildPopMenu();
     SetEventRoutes({RouteControlEvent, RouteWindowEvent, DoMenuCommand});
     InstallApplicationHandler();

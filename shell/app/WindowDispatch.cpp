@@ -7,6 +7,7 @@
 #include "dialogs/SystemSelect.h"
 #include "dialogs/VentDesign.h"
 #include "documents/SavePrompts.h"
+#include "documents/UpdateCheck.h"
 #include "graphs/PointerReadout.h"
 #include "graphs/ResponsePlot.h"
 #include "graphs/StepReadout.h"
@@ -403,6 +404,17 @@ OSStatus PreferencesRoute(const EventRecord& event)
     return noErr;
 }
 
+OSStatus UpdateWindowKey(const EventRecord& event)
+{
+    if (event.eventClass != EventClass::Keyboard || !IsReturnOrEnter(event))
+        return eventNotHandledErr;
+    if (checkUpdateBtn == 601 || checkUpdateBtn == 604)
+        CheckForUpdateWndOkButton();
+    else if (checkUpdateBtn == 602)
+        CheckForUpdateWndDownloadButton();
+    return noErr;
+}
+
 // Return or Enter saves, Command-D or Command-Delete does not.
 OSStatus SaveChangesSheetKey(const EventRecord& event)
 {
@@ -444,6 +456,8 @@ OSStatus RouteWindowEvent(const EventRecord& event, WindowNumber window)
         return AboutWindowRoute(event);
     case SaveChangesSheet:
         return SaveChangesSheetKey(event);
+    case UpdateWindow:
+        return UpdateWindowKey(event);
     default:
         return eventNotHandledErr;
     }

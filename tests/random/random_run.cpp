@@ -5,9 +5,11 @@
 // Exit status 0 when every step kept the invariants; a crash or a sanitizer report ends it too.
 
 #include "../support/ProgramDriver.h"
+#include "platform/PrefsStore.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -178,6 +180,9 @@ int main(int argc, char** argv)
     setenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit().constData(), 1);
     if (chdir(home.path().toLocal8Bit().constData()) != 0)
         return 2;
+    // "Check for Updates..." asks a loopback port where nothing listens, never the network.
+    QSettings(PrefsFilePath(), QSettings::IniFormat)
+        .setValue(QStringLiteral("Update/BaseUrl"), QStringLiteral("http://127.0.0.1:9"));
     std::signal(SIGALRM, Hang);
 
     const auto answer = [](const PromptRequest& request) {

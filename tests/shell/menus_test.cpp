@@ -543,7 +543,7 @@ TEST_F(MenuCommandTest, CommandsWithoutATargetAreLeftToThePlatform)
     };
     for (int item = 1; item <= 8; ++item)
         EXPECT_EQ(command(kEditMenu, item), noErr) << "Edit " << item;
-    EXPECT_EQ(command(kApplicationMenuCommandID, 2), eventNotHandledErr);
+    EXPECT_EQ(command(kApplicationMenuCommandID, 3), eventNotHandledErr);
     EXPECT_EQ(command(kFileMenu, 4), eventNotHandledErr);
     EXPECT_EQ(command(kResponseMenu, 15), eventNotHandledErr);
     EXPECT_EQ(command(kMiscMenu, 4), eventNotHandledErr);

@@ -1,0 +1,239 @@
+#include "platform/HttpTransfer.h"
+
+#include "platform/PlatformInternal.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkInformation>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <map>
+#include <memory>
+
+namespace orvanta {
+
+namespace {
+
+QNetworkAccessManager& manager()
+{
+    static auto* m = new QNetworkAccessManager;
+    return *m;
+}
+
+std::map<TransferId, QPointer<QNetworkReply>>& transfers()
+{
+    static auto* t = new std::map<TransferId, QPointer<QNetworkReply>>;
+    return *t;
+}
+
+TransferId gNextTransfer = 1;
+
+bool isLoopbackHost(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+QNetworkReply* startGet(const QUrl& url, int timeoutMs)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(timeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    QNetworkReply* reply = manager().get(request);
+    // A redirect keeps to the rules of the first address and never leaves https.
+    const bool secure = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, secure](const QUrl& target) {
+        const bool keepsHttps =
+            !secure || target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+        if (keepsHttps && isAllowedTransferUrl(target.toString().toStdString()))
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    return reply;
+}
+
+// The reply of transfer id when it still runs as that transfer.
+bool stillRunning(TransferId id, QNetworkReply* reply)
+{
+    const auto it = transfers().find(id);
+    return it != transfers().end() && it->second == reply;
+}
+
+int httpStatus(QNetworkReply* reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// The first word of a digest file ("hex  name" or just "hex"), in lower case.
+QByteArray digestOfText(const std::string& body)
+{
+    const QByteArray text = QByteArray::fromStdString(body).trimmed();
+    const qsizetype end = text.indexOf(' ');
+    return (end < 0 ? text : text.left(end)).trimmed().toLower();
+}
+
+struct Download {
+    std::unique_ptr<QSaveFile> file;
+    QCryptographicHash hash{QCryptographicHash::Sha256};
+    std::function<void(bool)> done;
+};
+
+// The fetch runs as transfer id, which may be the id of a transfer that ended just before.
+void fetchAs(TransferId id, const QUrl& url, int timeoutMs, std::size_t maxBytes,
+             std::function<void(const FetchResult&)> done)
+{
+    QNetworkReply* reply = startGet(url, timeoutMs);
+    transfers()[id] = reply;
+    auto body = std::make_shared<QByteArray>();
+    auto tooLong = std::make_shared<bool>(false);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, tooLong, maxBytes] {
+        body->append(reply->readAll());
+        if (std::size_t(body->size()) > maxBytes) {
+            *tooLong = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [id, reply, body, tooLong, done] {
+        reply->deleteLater();
+        if (!stillRunning(id, reply))
+            return;
+        transfers().erase(id);
+        body->append(reply->readAll());
+        FetchResult result;
+        result.status = httpStatus(reply);
+        result.ok = reply->error() == QNetworkReply::NoError && !*tooLong;
+        result.body = body->toStdString();
+        done(result);
+    });
+}
+
+} // namespace
+
+bool isAllowedTransferUrl(const std::string& url)
+{
+    const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
+    if (!parsed.isValid() || parsed.host().isEmpty())
+        return false;
+    const QString scheme = parsed.scheme().toLower();
+    return scheme == QLatin1String("https") ||
+           (scheme == QLatin1String("http") && isLoopbackHost(parsed.host()));
+}
+
+TransferId startTextFetch(const std::string& url, int timeoutMs, std::size_t maxBytes,
+                          std::function<void(const FetchResult&)> done)
+{
+    if (!isAllowedTransferUrl(url))
+        return 0;
+    const TransferId id = gNextTransfer++;
+    fetchAs(id, QUrl(QString::fromStdString(url)), timeoutMs, maxBytes, std::move(done));
+    return id;
+}
+
+TransferId startVerifiedDownload(const std::string& url, const std::string& path, int timeoutMs,
+                                 std::int64_t maxBytes,
+                                 std::function<void(std::int64_t, std::int64_t)> progress,
+                                 std::function<void(bool)> done)
+{
+    if (!isAllowedTransferUrl(url))
+        return 0;
+    auto download = std::make_shared<Download>();
+    download->file = std::make_unique<QSaveFile>(QString::fromStdString(path));
+    if (!download->file->open(QIODevice::WriteOnly))
+        return 0;
+    download->done = std::move(done);
+    QNetworkReply* reply = startGet(QUrl(QString::fromStdString(url)), timeoutMs);
+    const TransferId id = gNextTransfer++;
+    transfers()[id] = reply;
+    // A body without end (or larger than any archive) must not fill the user's disk.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, download, maxBytes] {
+        const QByteArray piece = reply->readAll();
+        download->hash.addData(piece);
+        if (download->file->write(piece) != piece.size() || download->file->size() > maxBytes)
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [progress](qint64 received, qint64 total) { progress(received, total); });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [id, reply, download, url, timeoutMs] {
+        reply->deleteLater();
+        if (!stillRunning(id, reply))
+            return;
+        transfers().erase(id);
+        const QByteArray rest = reply->readAll();
+        download->hash.addData(rest);
+        const bool complete = reply->error() == QNetworkReply::NoError && httpStatus(reply) == 200 &&
+                              download->file->write(rest) == rest.size();
+        if (!complete) {
+            download->file->cancelWriting();
+            download->done(false);
+            return;
+        }
+        // The digest runs under the same id, so that an abort reaches it too.
+        fetchAs(id, QUrl(QString::fromStdString(url + ".sha256")), timeoutMs, 1024,
+                [download](const FetchResult& r) {
+                    const bool match =
+                        r.ok && r.status == 200 && digestOfText(r.body) == download->hash.result().toHex();
+                    if (!match)
+                        download->file->cancelWriting();
+                    download->done(match && download->file->commit());
+                });
+    });
+    return id;
+}
+
+void abortTransfer(TransferId id)
+{
+    const auto it = transfers().find(id);
+    if (it == transfers().end())
+        return;
+    QPointer<QNetworkReply> reply = it->second;
+    transfers().erase(it);
+    if (reply)
+        reply->abort();
+}
+
+std::string downloadsFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath() + QStringLiteral("/Downloads");
+    QDir().mkpath(folder);
+    return folder.toStdString();
+}
+
+void moveToTrash(const std::string& path)
+{
+    const QString file = QString::fromStdString(path);
+    if (QFile::exists(file))
+        QFile::moveToTrash(file);
+}
+
+bool internetAvailable()
+{
+    if (const std::optional<bool> forced = platform::hooks().reachable)
+        return *forced;
+    if (!QNetworkInformation::instance() &&
+        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        return true;
+    switch (QNetworkInformation::instance()->reachability()) {
+    case QNetworkInformation::Reachability::Disconnected:
+    case QNetworkInformation::Reachability::Local:
+    case QNetworkInformation::Reachability::Site:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace orvanta
