@@ -366,6 +366,11 @@ QWidget* createWidget(ControlRecord& record, QWidget* parent)
         auto* tab = new TabControl(kind == ControlKind::TabSmall, parent);
         tab->bar->installEventFilter(ControlWatcher::instance());
         QObject::connect(tab->bar, &QTabBar::currentChanged, tab, [tab] { events::userHit(tab); });
+        // A click on the tab already shown changes nothing in Qt, but is a hit all the same.
+        QObject::connect(tab->bar, &QTabBar::tabBarClicked, tab, [tab](int index) {
+            if (index >= 0 && index == tab->bar->currentIndex())
+                events::userHit(tab);
+        });
         widget = tab;
     } else if (isSlider(kind)) {
         auto* slider = new QSlider(parent);

@@ -166,12 +166,16 @@ OSStatus MiscCommand(int item)
         SaveChangesFirst(SaveContext::SpeakerSelect);
         break;
     case 5:
-        MenuDisable();
-        InitialSetupWnd();
+        if (RespWndRef) {
+            MenuDisable();
+            InitialSetupWnd();
+        }
         break;
     case 6:
-        MenuDisable();
-        SpConSelectWnd();
+        if (RespWndRef) {
+            MenuDisable();
+            SpConSelectWnd();
+        }
         break;
     default:
         return eventNotHandledErr;
@@ -203,7 +207,10 @@ OSStatus DoMenuCommand(const HICommand& command)
     case kViewMenu:
         return ViewCommand(command.menuItem);
     case kVentMenu:
-        return command.menuItem == 1 ? VentDesignMenuSelect() : eventNotHandledErr;
+        if (command.menuItem != 1)
+            return eventNotHandledErr;
+        // The sheets of the design stand on its window; a command that outlived it opens none.
+        return RespWndRef ? VentDesignMenuSelect() : noErr;
     default:
         return eventNotHandledErr;
     }

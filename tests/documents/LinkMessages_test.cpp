@@ -7,6 +7,7 @@
 #include "graphs/SharedShellState.h"
 #include "model/DocumentState.h"
 #include "model/DriverParameters.h"
+#include "model/EnclosureDesign.h"
 #include "platform/Controls.h"
 #include "platform/Menus.h"
 #include "platform/TestSeams.h"
@@ -19,8 +20,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -161,6 +164,27 @@ TEST_F(LinkMessagesTest, RefusedParameterMessagesChangeNothing)
         seam::firePendingTimers();
         EXPECT_EQ(AppClickOpnFlag, 1);
     }
+}
+
+// A thousand messages sent at once without waiting: each is taken in turn, none is lost, and the
+// design and the program come out whole and still answering.
+TEST_F(LinkMessagesTest, AFloodOfAThousandMessagesLeavesTheProgramWhole)
+{
+    StartLinked(true);
+    const double vb1 = VB1;
+    const int beeps = seam::counters().beeps;
+    const std::string refused = ParameterMessage(WithField(4, "nan"));
+    for (int i = 0; i < 1000; ++i)
+        database.postToOrvanta(QString::fromStdString(i % 2 ? refused : std::string("YesBootedSndl")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seam::counters().beeps == beeps + 500; }, 20000));
+    // Every "YesBootedSndl" asked the database to hide.
+    const Texts texts = DatabaseTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "HideSndl"), 500);
+    EXPECT_EQ(FS2, 50);
+    EXPECT_EQ(VB1, vb1);
+    EXPECT_TRUE(FindWindowByNumber(ResponseWindow));
+    Receive("YesBootedSndl");
+    EXPECT_EQ(DatabaseTexts().back(), "HideSndl");
 }
 
 TEST_F(LinkMessagesTest, TextsWithoutTheTagAreNoParameterMessage)

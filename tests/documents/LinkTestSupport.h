@@ -67,6 +67,16 @@ class FakeSibling : public QDBusVirtualObject {
         return texts_;
     }
 
+    // Sends a Text to our program as this sibling without waiting for an answer.
+    void postToOrvanta(const QString& text)
+    {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("orvanta.link.Orvn"), QStringLiteral("/orvanta/link"),
+            QStringLiteral("orvanta.link.Messages"), QStringLiteral("Text"));
+        call << text;
+        bus_.send(call);
+    }
+
     // Sends a Text to our program as this sibling, waits for its answer and lets the program act
     // on it.
     QDBusMessage sendToOrvanta(const QString& text)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 #include <QWindow>
 
@@ -209,6 +210,28 @@ TEST_F(Events, ControlHitsComeFromTheUserOnly)
     EXPECT_EQ(hits[0].window, PreferencesWindow);
     EXPECT_EQ(hits[1].control, 502);
     EXPECT_EQ(GetControlInfo(502, ControlInfo::Value), 1);
+}
+
+// Clicking the tab on show is a hit as well as clicking the other one, and each click one hit.
+TEST_F(Events, EveryClickOnATabIsAHit)
+{
+    openWindow(ResponseWindow);
+    DefineControl(
+        203, {.state = 1, .maximum = 2, .rect = RectLTRB(20, 11, 440, 200), .kind = ControlKind::TabSmall});
+    SetButtonData(203, 1, ControlDataTag::TabInfo, PString("Box Design"));
+    SetButtonData(203, 2, ControlDataTag::TabInfo, PString("Filter Design"));
+    InstallControlEventHandler(FindControlByNumber(203), &recordEvent, kControlEvents, 203);
+    OpenWindow(ResponseWindow);
+    auto* bar = test::control(ResponseWindow, 203)->findChild<QTabBar*>();
+    ASSERT_TRUE(bar);
+
+    for (const int tab : {1, 1, 2, 2}) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab - 1).center());
+        EXPECT_EQ(GetControlInfo(203, ControlInfo::Value), tab);
+    }
+    const auto hits = ofKind(EventClass::Control, EventKind::ControlHit);
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits.front().control, 203);
 }
 
 TEST_F(Events, AWindowClosedInsideItsOwnHandlerCanBeOpenedAgainAtOnce)
