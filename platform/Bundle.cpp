@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,6 +12,8 @@
 #include <QSettings>
 
 #include <map>
+
+#include <sys/stat.h>
 
 namespace orvanta {
 
@@ -38,22 +39,25 @@ ImageRef loadImage(const std::optional<std::string>& path)
     if (!path)
         return nullptr;
     struct Decoded {
-        QDateTime modified;
-        qint64 size = 0;
+        std::int64_t seconds = 0, nanoseconds = 0, size = 0;
         ImageRef image;
     };
     static auto* decoded = new std::map<std::string, Decoded>;
-    const QFileInfo file(QString::fromStdString(*path));
-    const QDateTime modified = file.lastModified();
-    const qint64 size = file.size();
-    if (const auto it = decoded->find(*path);
-        it != decoded->end() && it->second.modified == modified && it->second.size == size)
+    // One stat, in UTC: the redraws ask for the legend pictures every time, and a local-time
+    // modification date makes the C library look at the time zone file on each call.
+    struct stat status = {};
+    if (::stat(path->c_str(), &status) != 0)
+        return nullptr;
+    const Decoded version{status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_size, nullptr};
+    if (const auto it = decoded->find(*path); it != decoded->end() && it->second.seconds == version.seconds &&
+                                              it->second.nanoseconds == version.nanoseconds &&
+                                              it->second.size == version.size)
         return it->second.image;
-    QImage image(file.filePath());
-    ImageRef ref =
+    QImage image(QString::fromStdString(*path));
+    Decoded& entry = (*decoded)[*path] = version;
+    entry.image =
         image.isNull() ? nullptr : std::make_shared<const BundleImage>(BundleImage{std::move(image)});
-    (*decoded)[*path] = Decoded{modified, size, ref};
-    return ref;
+    return entry.image;
 }
 
 struct CursorState {

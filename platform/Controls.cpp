@@ -215,6 +215,26 @@ bool showHelpTag(QWidget* widget, const ControlRecord& control)
 
 // Pointer crossings, help tags, the hits Qt has no signal for, and no wheel on popups, tabs
 // and sliders.
+// Holds a removed control's widget until the deferred deletion, unless it is taken back.
+class RemovedWidget : public QObject {
+  public:
+    RemovedWidget(QWidget* widget, int kind) : widget(widget), kind(kind) {}
+    ~RemovedWidget() override { delete widget.data(); }
+
+    QPointer<QWidget> widget;
+    const int kind;
+};
+
+// Labels, pictures and triangles: the kinds the windows define again at every redraw, whose
+// whole widget state reclaimWidget sets back.
+bool isReusable(int kind)
+{
+    return kind == ControlKind::StaticText || isPicture(kind) || isTriangle(kind);
+}
+
+// Where QWidget puts a new child.
+constexpr QRect kFreshGeometry(0, 0, 100, 30);
+
 class ControlWatcher : public QObject {
   public:
     static ControlWatcher* instance()
@@ -605,9 +625,47 @@ void removeControl(WindowRecord& window, ControlNumber n)
         record.handle->widget = nullptr;
     if (record.widget) {
         record.widget->hide();
-        record.widget->deleteLater();
+        if (isReusable(record.kind)) {
+            auto* removed = new RemovedWidget(record.widget, record.kind);
+            removed->deleteLater();
+            window.removedWidgets[n] = removed;
+        } else {
+            record.widget->deleteLater();
+        }
     }
     window.controls.erase(n);
+}
+
+// The widget a removed control of this number and kind left, set back to what createWidget
+// builds; null when there is none.
+QWidget* reclaimWidget(WindowRecord& window, const ControlRecord& record)
+{
+    const auto it = window.removedWidgets.find(record.number);
+    if (it == window.removedWidgets.end())
+        return nullptr;
+    auto* removed = static_cast<RemovedWidget*>(it->second.data());
+    window.removedWidgets.erase(it);
+    if (!removed || removed->kind != record.kind || !removed->widget ||
+        !removed->widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+        return nullptr;
+    QWidget* widget = removed->widget;
+    removed->widget = nullptr;
+    if (widget->parentWidget() != window.content)
+        widget->setParent(window.content);
+    widget->setGeometry(kFreshGeometry);
+    widget->setEnabled(true);
+    widget->setPalette(QPalette());
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        // A tracking area sets hovering; a tool button hovers from the start.
+        label->setAttribute(Qt::WA_Hover, false);
+        label->clear();
+    } else if (auto* triangle = qobject_cast<QToolButton*>(widget)) {
+        const QSignalBlocker blocker(triangle);
+        triangle->setDown(false);
+        triangle->setChecked(false);
+        updateTriangleArrow(triangle, record.kind);
+    }
+    return widget;
 }
 
 TagSide parseTagSide(std::string& bytes)
@@ -672,6 +730,7 @@ void removeAllControls(WindowRecord& window)
         if (record.handle)
             record.handle->widget = nullptr;
     window.controls.clear();
+    window.removedWidgets.clear();
 }
 
 QFont controlFont(const ControlFontStyle& style, std::int32_t controlSize)
@@ -726,7 +785,9 @@ void DefineControl(ControlNumber n, const ControlSettings& settings)
         record->number = number;
         record->kind = *settings.kind;
         record->handle = std::make_shared<ViewHandle>();
-        record->widget = platform::createWidget(*record, window->content);
+        record->widget = platform::reclaimWidget(*window, *record);
+        if (!record->widget)
+            record->widget = platform::createWidget(*record, window->content);
         record->handle->widget = record->widget;
         record->value = record->kind == ControlKind::PopupButton ? 1 : 0;
         platform::applyFont(*record);

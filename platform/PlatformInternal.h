@@ -107,6 +107,9 @@ struct WindowRecord {
     QPointer<ContentWidget> content;
     QPointer<QMenuBar> menuBar;
     std::map<ControlNumber, ControlRecord> controls;
+    // Widgets of removed controls until their deferred deletion, by number: a definition of the
+    // same number and kind takes one back instead of building a new widget.
+    std::map<ControlNumber, QPointer<QObject>> removedWidgets;
     HandlerSlot handler;
     std::uint64_t sheetParent = 0; // serial of the window a sheet is shown on
     CFString title;

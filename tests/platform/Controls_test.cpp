@@ -1,4 +1,5 @@
 #include "platform/Controls.h"
+#include "platform/Events.h"
 #include "platform/Menus.h"
 #include "platform/PlatformInternal.h"
 #include "platform/WindowUtilities.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +242,94 @@ TEST(Controls, ARemovedNumberIsFreeAtOnceAndItsReferenceReadsNull)
         {.state = 1, .title = "Box", .rect = RectLTRB(285, 352, 320, 368), .kind = ControlKind::StaticText});
     EXPECT_TRUE(FindControlByNumber(71));
     EXPECT_EQ(ButtonTextString(71), PString("Box"));
+}
+
+std::vector<ControlNumber> hits;
+
+OSStatus recordHit(const EventRecord& event, std::int32_t)
+{
+    hits.push_back(event.control);
+    return noErr;
+}
+
+constexpr EventTypeSpec kHitEvents[] = {{EventClass::Control, EventKind::ControlHit}};
+
+// The windows remove and define their labels, pictures and triangles again at every redraw; the
+// control defined again must be a new one whatever the old one was left with. Each is compared
+// with a control of another number defined with the same settings and never touched.
+TEST(Controls, AControlDefinedAgainAfterRemovalIsNew)
+{
+    openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
+    const struct {
+        ControlNumber used, untouched;
+        int kind;
+    } cases[] = {
+        {71, 81, ControlKind::StaticText},
+        {72, 82, ControlKind::Picture},
+        {73, 83, ControlKind::PictureNoTrack},
+        {74, 84, ControlKind::Triangle + ControlKind::TriangleAutoToggle},
+    };
+    auto picture = std::make_shared<BundleImage>();
+    picture->image = QImage(8, 8, QImage::Format_ARGB32);
+    picture->image.fill(Qt::red);
+    hits.clear();
+    for (const auto& c : cases) {
+        DefineControl(c.used, {.state = ControlState::Inactive,
+                               .value = 1,
+                               .title = "Total",
+                               .rect = RectLTRB(100, 352, 143, 368),
+                               .kind = c.kind});
+        SetButtonFontStyle(c.used, {.size = 20, .face = TextFace::Bold, .foreColor = RGBColor{0xFFFF, 0, 0}});
+        SetButtonData(c.used, 0, ControlDataTag::Picture, PicHandle(picture));
+        ButtonHelpSetText(c.used, PString("Total Response"));
+        InstallControlEventHandler(FindControlByNumber(c.used), &recordHit, kHitEvents, c.used);
+        NewTrackingArea(FindControlByNumber(c.used));
+    }
+    SetControlState(72, ControlState::Active);
+    QTest::mouseClick(test::control(ResponseWindow, 72), Qt::LeftButton);
+    ASSERT_EQ(hits, std::vector<ControlNumber>{72}) << "the old picture's handler works";
+
+    const ControlSettings fresh = {.rect = RectLTRB(20, 300, 60, 316)};
+    for (const auto& c : cases) {
+        QWidget* old = test::control(ResponseWindow, c.used);
+        RemoveControl(c.used);
+        ControlSettings settings = fresh;
+        settings.kind = c.kind;
+        DefineControl(c.used, settings);
+        DefineControl(c.untouched, settings);
+        SCOPED_TRACE(c.kind);
+        QWidget* again = test::control(ResponseWindow, c.used);
+        QWidget* untouched = test::control(ResponseWindow, c.untouched);
+        EXPECT_EQ(again, old) << "the pending widget is taken back";
+        EXPECT_EQ(again->geometry(), untouched->geometry());
+        EXPECT_EQ(again->isEnabled(), untouched->isEnabled());
+        EXPECT_EQ(again->isVisible(), untouched->isVisible());
+        EXPECT_EQ(again->font(), untouched->font());
+        EXPECT_EQ(again->palette(), untouched->palette());
+        EXPECT_EQ(again->testAttribute(Qt::WA_Hover), untouched->testAttribute(Qt::WA_Hover));
+        EXPECT_EQ(ButtonTextString(c.used), ButtonTextString(c.untouched));
+        EXPECT_EQ(GetControlInfo(c.used, ControlInfo::Value),
+                  GetControlInfo(c.untouched, ControlInfo::Value));
+        EXPECT_FALSE(test::helpTag(ResponseWindow, c.used));
+        if (auto* label = qobject_cast<QLabel*>(again)) {
+            EXPECT_EQ(label->text(), qobject_cast<QLabel*>(untouched)->text());
+            EXPECT_TRUE(label->pixmap().isNull());
+            EXPECT_EQ(label->alignment(), qobject_cast<QLabel*>(untouched)->alignment());
+        } else {
+            auto* triangle = qobject_cast<QToolButton*>(again);
+            EXPECT_FALSE(triangle->isChecked());
+            EXPECT_EQ(triangle->arrowType(), qobject_cast<QToolButton*>(untouched)->arrowType());
+        }
+    }
+    QTest::mouseClick(test::control(ResponseWindow, 72), Qt::LeftButton);
+    EXPECT_EQ(hits, std::vector<ControlNumber>{72}) << "the new picture has no handler yet";
+
+    // A definition of another kind under the number builds its own widget.
+    QWidget* label = test::control(ResponseWindow, 71);
+    RemoveControl(71);
+    DefineControl(71, {.rect = RectLTRB(20, 300, 60, 316), .kind = ControlKind::PushButton});
+    EXPECT_NE(test::control(ResponseWindow, 71), label);
+    EXPECT_TRUE(qobject_cast<QPushButton*>(test::control(ResponseWindow, 71)));
 }
 
 // The response window's tab control 203 with its two panes, made hidden; returns the content area.
