@@ -660,25 +660,7 @@ TEST_F(FramesTest, AirVelocityScaleFromThePeak)
 // The test driver in a closed and a vented box, designed as the response window does.
 class DesignedFramesTest : public FramesTest {
   protected:
-    static void design(std::int32_t system)
-    {
-        SetPhysicalConstants();
-        LoadTestDriver();
-        OriginalBoxParametersPass();
-        InitItemBoxParameters();
-        SysSelBtnNum = system;
-        PIN = 10;
-        if (system == 2) {
-            CBBoxOpt();
-            CBcofCal();
-        } else {
-            VBopt();
-            cofCal();
-            IBcofCal();
-            AsVentOpt();
-        }
-        FilterValueCalc1();
-    }
+    static void design(std::int32_t system) { DesignTestDriver(system); }
 };
 
 TEST_F(DesignedFramesTest, AbsoluteAmplitudeOfTheTestDriverSitsOnTheNinetyFiveDecibelRow)
