@@ -11,6 +11,7 @@
 #include "platform/Windows.h"
 
 #include <span>
+#include <vector>
 
 namespace orvanta {
 
@@ -58,16 +59,28 @@ constexpr LegendEntry kNyquist[]{
     {262, 325, "BlueThinBtn.png", FilterPen, 73, 380, 440, "Filter", "Filter Only Response\\@B"},
 };
 
+constexpr ControlNumber kLegendControls[]{71, 72, 73, 260, 261, 262};
+
+// The legend controls of the last redraw that this one has not defined again yet, and their
+// window. A redraw defines them again in place rather than through new widgets each time.
+std::vector<ControlNumber> unusedLegendControls;
+WindowNumber unusedLegendWindow = 0;
+
+void Reused(ControlNumber n)
+{
+    std::erase(unusedLegendControls, n);
+}
+
 void DefinePicture(const LegendEntry& entry)
 {
     const ControlNumber n = entry.picture;
+    Reused(n);
     DefineControl(
         n, {.state = ControlState::Active,
             .rect = RectLTRB(entry.pictureLeft, kRowTop, entry.pictureLeft + kPictureWidth, kRowBottom),
             .kind = ControlPictureProc});
     // A picture missing from the bundle leaves the control empty but working.
-    if (PicHandle picture = PicHandleFromBundleResource(entry.image, "Images"))
-        ControlSetPicHandle(FindControlByNumber(n), picture);
+    ControlSetPicHandle(FindControlByNumber(n), PicHandleFromBundleResource(entry.image, "Images"));
     DefineControl(n);
     if (InstallViewControlHandler)
         InstallViewControlHandler(n);
@@ -76,6 +89,7 @@ void DefinePicture(const LegendEntry& entry)
 void DefineLabel(const LegendEntry& entry)
 {
     const ControlNumber n = entry.text;
+    Reused(n);
     DefineControl(n, {.state = ControlState::Active,
                       .rect = RectLTRB(entry.textLeft, kRowTop, entry.textRight, kRowBottom),
                       .kind = ControlKind::StaticText});
@@ -153,10 +167,27 @@ void UnderExplanation()
 
 void ButtonClose()
 {
-    for (const ControlNumber n : {11, 71, 72, 73, 260, 261, 262})
-        RemoveControl(n);
+    RemoveUnusedLegends();
+    RemoveControl(11);
     for (ControlNumber n = 101; n <= 117; ++n)
         RemoveControl(n);
+    unusedLegendWindow = CurrentOutputWindow();
+    for (const ControlNumber n : kLegendControls)
+        if (FindControlByNumber(n))
+            unusedLegendControls.push_back(n);
+}
+
+void RemoveUnusedLegends()
+{
+    if (unusedLegendControls.empty())
+        return;
+    const WindowNumber current = CurrentOutputWindow();
+    SetOutputWindow(unusedLegendWindow);
+    if (CurrentOutputWindow() == unusedLegendWindow)
+        for (const ControlNumber n : unusedLegendControls)
+            RemoveControl(n);
+    SetOutputWindow(current);
+    unusedLegendControls.clear();
 }
 
 void ButtonCloseCorrect()

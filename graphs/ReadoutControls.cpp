@@ -34,7 +34,7 @@ bool IsOneOf(std::initializer_list<const char*> codes)
 void DispShowDetailTriBtn()
 {
     OpenWindow(ResponseWindow);
-    RemoveControl(kTriangle);
+    // Defined again in place at every redraw.
     DefineControl(kTriangle, {.state = ControlState::Active,
                               .value = DetailTriBtn,
                               .rect = RectLTRB(498, 5, 512, 25),

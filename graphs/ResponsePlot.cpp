@@ -211,6 +211,7 @@ void ResponsePlot()
         ClippingFlag = 1;
         view->draw();
     }
+    RemoveUnusedLegends();
     ClippingFlag = 0;
 }
 

@@ -101,11 +101,16 @@ void resetCursor()
 
 std::string ResourcesDirectory()
 {
-    const QString nextToProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
-    if (QFileInfo(nextToProgram).isDir())
-        return nextToProgram.toStdString();
-    // Programs run from the build tree, such as the tests, use the build's resources.
-    return ORVANTA_RESOURCES_DIR;
+    // Looked up once: the program does not move while it runs, and every redraw asks for the
+    // legend pictures.
+    static const std::string directory = [] {
+        const QString nextToProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+        if (QFileInfo(nextToProgram).isDir())
+            return nextToProgram.toStdString();
+        // Programs run from the build tree, such as the tests, use the build's resources.
+        return std::string(ORVANTA_RESOURCES_DIR);
+    }();
+    return directory;
 }
 
 std::optional<std::string> BundleResourcePath(std::string_view name, std::string_view folder)

@@ -524,6 +524,14 @@ void markShownDefaultButtons(WindowRecord& window)
     }
 }
 
+// Only a push button, or a pane holding one, can move the default when it is shown or hidden:
+// the redraws define labels and pictures by the dozen.
+void markShownDefaultButtonsAfter(WindowRecord& window, const QWidget* changed)
+{
+    if (qobject_cast<const QPushButton*>(changed) || changed->findChild<QPushButton*>())
+        markShownDefaultButtons(window);
+}
+
 void applyTitleText(ControlRecord& record, const QString& text)
 {
     QWidget* widget = record.widget;
@@ -603,7 +611,16 @@ void applyPicture(ControlRecord& record)
     auto* label = qobject_cast<QLabel*>(record.widget.data());
     if (!label)
         return;
-    label->setPixmap(record.picture ? QPixmap::fromImage(record.picture->image) : QPixmap());
+    if (!record.picture) {
+        label->setPixmap(QPixmap());
+        return;
+    }
+    QPixmap& pixmap = record.picture->pixmap;
+    if (pixmap.isNull())
+        pixmap = QPixmap::fromImage(record.picture->image);
+    // The legends set their pictures again at every redraw.
+    if (label->pixmap().cacheKey() != pixmap.cacheKey())
+        label->setPixmap(pixmap);
 }
 
 void removeControl(WindowRecord& window, ControlNumber n)
@@ -822,7 +839,7 @@ void DefineControl(ControlNumber n, const ControlSettings& settings)
     record->widget->setVisible(record->visible);
     if (created)
         record->widget->raise();
-    platform::markShownDefaultButtons(*window);
+    platform::markShownDefaultButtonsAfter(*window, record->widget);
 }
 
 void SetControlState(ControlNumber n, std::optional<int> state)
@@ -837,7 +854,7 @@ void SetControlState(ControlNumber n, std::optional<int> state)
     }
     record->visible = n > 0;
     record->widget->setVisible(record->visible);
-    platform::markShownDefaultButtons(*window);
+    platform::markShownDefaultButtonsAfter(*window, record->widget);
 }
 
 void SetControlValue(ControlNumber n, std::int32_t value)

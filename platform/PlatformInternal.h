@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,7 @@ namespace orvanta {
 
 struct BundleImage {
     QImage image;
+    mutable QPixmap pixmap; // made when a control first shows the picture
 };
 
 struct ViewHandle {
