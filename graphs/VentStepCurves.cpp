@@ -49,24 +49,22 @@ void LoadBoxStep()
 }
 
 // The time grid of a step curve: t from 0 by 0.05 up to the end time T that lands at the plot's
-// right edge; F(t) is 0 on the centre line y 190 and 2 at the top.
-template <class Value> void StepSweep(Value value)
+// right edge.
+std::vector<float> StepTimes()
 {
+    std::vector<float> times;
     // A time scale that is not a positive number (no step frame could choose one) would give an
     // endless grid.
     if (!(timeScale > 0)) {
-        return;
+        return times;
     }
     const float T = static_cast<float>(std::rint(2 * FS / 3 / timeScale * 100 + 0.6) / 100);
     if (!std::isfinite(T)) {
-        return;
+        return times;
     }
     float t = 0;
     while (T >= t) {
-        const double F = value(t);
-        yy = -F * 140 / 2 + 190;
-        xx = 46 + t * 23 * 30 * timeScale / FS;
-        CurveSegment(t == 0);
+        times.push_back(t);
         const float next = static_cast<float>(t + 0.05);
         // From 2^20 on a step of 0.05 no longer moves a float.
         if (next == t) {
@@ -74,19 +72,30 @@ template <class Value> void StepSweep(Value value)
         }
         t = next;
     }
+    return times;
+}
+
+// The curve of F at those times: 0 on the centre line y 190, 2 at the top.
+void StepCurve(const std::vector<float>& times, const std::vector<double>& F)
+{
+    assert(F.size() == times.size());
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        yy = -F[i] * 140 / 2 + 190;
+        xx = 46 + times[i] * 23 * 30 * timeScale / FS;
+        CurveSegment(times[i] == 0);
+    }
 }
 
 } // namespace
 
 void StepResponsePlot(std::int16_t filter, std::vector<double>* values)
 {
-    StepSweep([filter, values](float t) {
-        const double F = filter == 0 ? InverseLaplaceTransform(t) : InverseLaplaceTransform(t * 0.4262f);
-        if (values) {
-            values->push_back(F);
-        }
-        return F;
-    });
+    const std::vector<float> times = StepTimes();
+    std::vector<double> F = StepSamples(times, filter == 0 ? 1.0f : 0.4262f);
+    StepCurve(times, F);
+    if (values) {
+        *values = std::move(F);
+    }
 }
 
 double TotalStepResponsePlot2(float t)
@@ -100,13 +109,13 @@ double TotalStepResponsePlot2(float t)
 
 void TotalStepResponsePlot(const std::vector<double>& box, const std::vector<double>& filter)
 {
-    std::size_t i = 0;
-    StepSweep([&](float) {
-        assert(i < box.size() && i < filter.size());
-        const double F = box[i] + filter[i];
-        ++i;
-        return F;
-    });
+    const std::vector<float> times = StepTimes();
+    assert(box.size() == times.size() && filter.size() == times.size());
+    std::vector<double> F(times.size());
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        F[i] = box[i] + filter[i];
+    }
+    StepCurve(times, F);
 }
 
 void StepPlot()

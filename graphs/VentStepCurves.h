@@ -13,7 +13,7 @@ void asPlot();
 // Step responses of the box, the boost filter and their sum over the step frame's time window.
 void StepPlot();
 // One curve of the polynomials loaded: 0 the box at t, nonzero the filter at 0.4262 t; the value
-// of each grid point is appended to `values` when given.
+// of each grid point is put in `values` when given.
 void StepResponsePlot(std::int16_t filter, std::vector<double>* values = nullptr);
 // The total curve from the values of the box and filter curves over the same grid: each point
 // is their sum, which is TotalStepResponsePlot2 of its time.

@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 namespace orvanta {
@@ -106,6 +107,59 @@ double InverseLaplaceTransform(float t)
         sum = sum + Euler[j] * term;
     }
     return scale * sum / Euler[0];
+}
+
+namespace {
+
+// Everything InverseLaplaceTransform reads besides t, compared bit for bit (0 and -0, or two
+// NaNs, are different inputs).
+struct StepInputs {
+    std::int32_t nuo, deo, digt;
+    std::array<double, 21> nut, det, euler;
+    float factor;
+
+    static StepInputs current(float factor) { return {NUO, DEO, DIGT, NUT, DET, Euler, factor}; }
+
+    bool sameAs(const StepInputs& o) const
+    {
+        return nuo == o.nuo && deo == o.deo && digt == o.digt &&
+               std::memcmp(&factor, &o.factor, sizeof factor) == 0 &&
+               std::memcmp(nut.data(), o.nut.data(), sizeof nut) == 0 &&
+               std::memcmp(det.data(), o.det.data(), sizeof det) == 0 &&
+               std::memcmp(euler.data(), o.euler.data(), sizeof euler) == 0;
+    }
+};
+
+struct KeptSamples {
+    bool filled = false;
+    StepInputs inputs{};
+    std::vector<float> times;
+    std::vector<double> values;
+};
+
+} // namespace
+
+std::vector<double> StepSamples(const std::vector<float>& times, float factor)
+{
+    // A curve of a usual time window has a few hundred times; one of an extreme design is not kept.
+    constexpr std::size_t kMostKept = 4096;
+    static std::array<KeptSamples, 2> kept;
+    static std::size_t newest = 0;
+    const StepInputs inputs = StepInputs::current(factor);
+    for (const KeptSamples& entry : kept) {
+        if (entry.filled && entry.inputs.sameAs(inputs) && entry.times.size() == times.size() &&
+            std::memcmp(entry.times.data(), times.data(), times.size() * sizeof(float)) == 0)
+            return entry.values;
+    }
+    std::vector<double> values;
+    values.reserve(times.size());
+    for (const float t : times)
+        values.push_back(InverseLaplaceTransform(t * factor));
+    if (times.size() <= kMostKept) {
+        newest = (newest + 1) % kept.size();
+        kept[newest] = {true, inputs, times, values};
+    }
+    return values;
 }
 
 } // namespace orvanta

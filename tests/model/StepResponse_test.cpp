@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -241,6 +242,55 @@ TEST_F(StepResponseTest, LoadingReplacesThePolynomials)
 
     VBStepSubstitution();
     EXPECT_EQ(InverseLaplaceTransform(2.0f), box);
+}
+
+// The kept samples must follow every input of the transform: each step changes one and the
+// samples must equal the transform computed afresh, to the bit.
+TEST_F(StepResponseTest, KeptStepSamplesFollowEveryInput)
+{
+    SysSelBtnNum = 3;
+    VB1 = 86;
+    FB1 = 40;
+    QL = 7;
+    cofCal();
+    A11 = 1e-4;
+    A12 = 1e-2;
+    EulerTransform();
+    std::vector<float> times;
+    for (float t = 0; t <= 6; t += 0.05f)
+        times.push_back(t);
+
+    const auto expectFresh = [&](float factor, const char* step) {
+        const std::vector<double> samples = StepSamples(times, factor);
+        ASSERT_EQ(samples.size(), times.size()) << step;
+        for (std::size_t i = 0; i < times.size(); ++i) {
+            const double fresh = InverseLaplaceTransform(times[i] * factor);
+            EXPECT_EQ(std::memcmp(&samples[i], &fresh, sizeof fresh), 0) << step << " at t " << times[i];
+        }
+    };
+    VBStepSubstitution();
+    expectFresh(1, "box");
+    FilterStepSubstitution();
+    expectFresh(0.4262f, "filter");
+    VBStepSubstitution();
+    expectFresh(1, "box again");
+    NUT[1] *= 1.5;
+    expectFresh(1, "a stronger numerator");
+    DET[2] *= 1.1;
+    expectFresh(1, "another denominator");
+    --NUO;
+    expectFresh(1, "a numerator one degree lower");
+    Euler[1] *= 0.5;
+    expectFresh(1, "another Euler weight");
+    DIGT = 5;
+    expectFresh(1, "fewer Euler terms");
+    expectFresh(0.5f, "another factor");
+    times.pop_back();
+    expectFresh(1, "a shorter grid");
+    times.back() = std::nextafter(times.back(), 0.0f);
+    expectFresh(1, "a different last time");
+    CBStepSubstitution();
+    expectFresh(1, "another degree");
 }
 
 } // namespace
