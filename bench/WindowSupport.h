@@ -154,6 +154,7 @@ template <class Action> void RunWithRepaint(benchmark::State& state, Action acti
     FinishEventLoopTurn();
     const PaintBaseline baseline(DrawingRecorder::calls());
     state.counters["calls"] = static_cast<double>(DrawingRecorder::calls().size());
+    state.counters["shapes"] = static_cast<double>(baseline.shapes());
     DrawingRecorder::clear();
 
     PaintCounter counter;
@@ -162,7 +163,7 @@ template <class Action> void RunWithRepaint(benchmark::State& state, Action acti
         FinishEventLoopTurn();
     };
     // An action that paints nothing (a view not drawn yet) has no baseline.
-    if (baseline.segments() + baseline.texts() == 0) {
+    if (baseline.segments() + baseline.texts() + baseline.shapes() == 0) {
         for (auto _ : state)
             run();
     } else {
