@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/DrawingTarget.h"
+#include "platform/HttpTransfer.h"
 #include "platform/PlatformInternal.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ void QuitApplicationEventLoop()
 
 void ExitProcess(int status)
 {
+    endAllTransfers();
     if (platform::hooks().exitHook) {
         platform::hooks().exitHook(status);
         return;

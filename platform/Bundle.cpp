@@ -32,6 +32,18 @@ bool safeComponent(std::string_view part, bool mayBeEmpty)
            part.find('\0') == std::string_view::npos && part != "." && part != "..";
 }
 
+// The path a resource would have; nullopt for a name that would leave the resources.
+std::optional<std::string> resourcePath(std::string_view name, std::string_view folder)
+{
+    if (!safeComponent(name, false) || !safeComponent(folder, true))
+        return std::nullopt;
+    std::string path = ResourcesDirectory();
+    if (!folder.empty())
+        path.append("/").append(folder);
+    path.append("/").append(name);
+    return path;
+}
+
 // Images are decoded once: building the response window shows a dozen, and a redraw of the
 // filter tab paints its circuit picture. A file changed on disk since is decoded again.
 ImageRef loadImage(const std::optional<std::string>& path)
@@ -46,7 +58,7 @@ ImageRef loadImage(const std::optional<std::string>& path)
     // One stat, in UTC: the redraws ask for the legend pictures every time, and a local-time
     // modification date makes the C library look at the time zone file on each call.
     struct stat status = {};
-    if (::stat(path->c_str(), &status) != 0)
+    if (::stat(path->c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return nullptr;
     const Decoded version{status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_size, nullptr};
     if (const auto it = decoded->find(*path); it != decoded->end() && it->second.seconds == version.seconds &&
@@ -56,7 +68,7 @@ ImageRef loadImage(const std::optional<std::string>& path)
     QImage image(QString::fromStdString(*path));
     Decoded& entry = (*decoded)[*path] = version;
     entry.image =
-        image.isNull() ? nullptr : std::make_shared<const BundleImage>(BundleImage{std::move(image)});
+        image.isNull() ? nullptr : std::make_shared<const BundleImage>(BundleImage{std::move(image), {}});
     return entry.image;
 }
 
@@ -101,44 +113,42 @@ void resetCursor()
 
 std::string ResourcesDirectory()
 {
-    // Looked up once: the program does not move while it runs, and every redraw asks for the
-    // legend pictures.
-    static const std::string directory = [] {
+    const auto lookUp = [] {
         const QString nextToProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
         if (QFileInfo(nextToProgram).isDir())
             return nextToProgram.toStdString();
         // Programs run from the build tree, such as the tests, use the build's resources.
         return std::string(ORVANTA_RESOURCES_DIR);
-    }();
+    };
+    // Looked up once the program's folder is known: the program does not move while it runs,
+    // and every redraw asks for the legend pictures.
+    if (!QCoreApplication::instance())
+        return lookUp();
+    static const std::string directory = lookUp();
     return directory;
 }
 
 std::optional<std::string> BundleResourcePath(std::string_view name, std::string_view folder)
 {
-    if (!safeComponent(name, false) || !safeComponent(folder, true))
+    std::optional<std::string> path = resourcePath(name, folder);
+    if (!path || !QFileInfo(QString::fromStdString(*path)).isFile())
         return std::nullopt;
-    QString path = QString::fromStdString(ResourcesDirectory());
-    if (!folder.empty())
-        path += QLatin1Char('/') + QString::fromUtf8(folder.data(), qsizetype(folder.size()));
-    path += QLatin1Char('/') + QString::fromUtf8(name.data(), qsizetype(name.size()));
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    return path.toStdString();
+    return path;
 }
 
 ImageRef CreateCGImageFromBundleResource(std::string_view name, std::string_view folder)
 {
-    return loadImage(BundleResourcePath(name, folder));
+    return loadImage(resourcePath(name, folder));
 }
 
 ImageRef CGImageCreateFromBundleIconFile()
 {
-    return loadImage(BundleResourcePath(kIconFile, ""));
+    return loadImage(resourcePath(kIconFile, ""));
 }
 
 PicHandle PicHandleFromBundleResource(std::string_view name, std::string_view folder)
 {
-    return loadImage(BundleResourcePath(name, folder));
+    return loadImage(resourcePath(name, folder));
 }
 
 OSStatus ImageViewSetNamedImage(ViewRef view, std::string_view name, std::string_view folder)

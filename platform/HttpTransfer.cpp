@@ -22,9 +22,18 @@ namespace orvanta {
 
 namespace {
 
+// Made again after endAllTransfers.
+QNetworkAccessManager*& managerSlot()
+{
+    static QNetworkAccessManager* m = nullptr;
+    return m;
+}
+
 QNetworkAccessManager& manager()
 {
-    static auto* m = new QNetworkAccessManager;
+    QNetworkAccessManager*& m = managerSlot();
+    if (!m)
+        m = new QNetworkAccessManager;
     return *m;
 }
 
@@ -201,6 +210,19 @@ void abortTransfer(TransferId id)
     transfers().erase(it);
     if (reply)
         reply->abort();
+}
+
+void endAllTransfers()
+{
+    std::map<TransferId, QPointer<QNetworkReply>> running;
+    running.swap(transfers());
+    for (auto& [id, reply] : running)
+        if (reply)
+            reply->abort();
+    // The manager's thread stops with it; it must not still be connecting while exit destroys the
+    // network library's statics.
+    delete managerSlot();
+    managerSlot() = nullptr;
 }
 
 std::string downloadsFolder()

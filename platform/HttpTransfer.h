@@ -38,6 +38,9 @@ TransferId startVerifiedDownload(const std::string& url, const std::string& path
 // Stops a transfer; its done is not called. An ended or unknown transfer is ignored.
 void abortTransfer(TransferId id);
 
+// Stops every transfer (no done is called) and the network thread; before the process exits.
+void endAllTransfers();
+
 // The user's Downloads folder, made when it is missing.
 std::string downloadsFolder();
 

@@ -2,6 +2,7 @@
 #include "tests/platform/PlatformTestMain.h"
 
 #include "documents/OpenSave.h"
+#include "documents/SavePrompts.h"
 #include "documents/UpdateCheck.h"
 #include "platform/Controls.h"
 #include "platform/Menus.h"
@@ -54,6 +55,8 @@ class TestServer {
 
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
     std::map<QByteArray, Route> routes;
+    int requests = 0; // whole requests read
+    int hangUps = 0;  // connections the client closed before the server answered
     std::shared_ptr<qint64> endlessSent; // what the last body without end had sent
 
   private:
@@ -64,6 +67,7 @@ class TestServer {
             request->append(socket->readAll());
             if (!request->contains("\r\n\r\n"))
                 return;
+            ++requests;
             const QByteArray path = request->split(' ').value(1);
             const auto it = routes.find(path);
             Answer(socket, it == routes.end() ? Route{404, "404 Not Found"} : it->second);
@@ -73,8 +77,10 @@ class TestServer {
 
     void Answer(QTcpSocket* socket, const Route& route)
     {
-        if (route.mode == Mode::Silent)
+        if (route.mode == Mode::Silent) {
+            QObject::connect(socket, &QTcpSocket::disconnected, [this] { ++hangUps; });
             return;
+        }
         if (route.mode == Mode::Close) {
             socket->disconnectFromHost();
             return;
@@ -509,6 +515,23 @@ TEST_F(UpdateCheckTest, PlainHttpOnlyToLoopback)
     StartWithDesign();
     CheckFromMenu();
     EXPECT_EQ(Text(606), "Network Connection Failed.");
+}
+
+// Quitting while a check waits for its answer ends the transfer at once: the network thread must
+// not still be connecting while the process exits.
+TEST_F(UpdateCheckTest, QuittingEndsTheRunningCheck)
+{
+    SetSetting(QStringLiteral("Update/TimeoutSeconds"), 30);
+    server.routes = {{kVersionPath, {200, "9.9", TestServer::Mode::Silent}}};
+    StartWithDesign();
+    ASSERT_TRUE(seam::chooseMenuItem(kApplicationMenu, 2));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests == 1; }, 5000));
+    QuitMenuSelect(0);
+    EXPECT_EQ(exitStatus, 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server.hangUps == 1; }, 5000));
+    seam::firePendingTimers();
+    QTest::qWait(50);
+    EXPECT_FALSE(FindWindowByNumber(UpdateWindow));
 }
 
 } // namespace

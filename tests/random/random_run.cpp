@@ -5,6 +5,7 @@
 // Exit status 0 when every step kept the invariants; a crash or a sanitizer report ends it too.
 
 #include "../support/ProgramDriver.h"
+#include "platform/HttpTransfer.h"
 #include "platform/PrefsStore.h"
 
 #include <QApplication>
@@ -184,6 +185,10 @@ int main(int argc, char** argv)
     QSettings(PrefsFilePath(), QSettings::IniFormat)
         .setValue(QStringLiteral("Update/BaseUrl"), QStringLiteral("http://127.0.0.1:9"));
     std::signal(SIGALRM, Hang);
+    // The run ends as the program does, its transfers first.
+    struct EndTransfers {
+        ~EndTransfers() { endAllTransfers(); }
+    } endTransfers;
 
     const auto answer = [](const PromptRequest& request) {
         return request.buttons.empty() ? 1 : 1 + Pick(static_cast<int>(request.buttons.size()));
