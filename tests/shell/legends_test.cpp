@@ -6,7 +6,9 @@
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
 #include "model/SharedDefaults.h"
+#include "platform/Bundle.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -116,7 +118,18 @@ TEST_F(LegendsTest, SelectorsPerKindAndView)
             s_Resp == PString("sys") || s_Resp == PString("vent") || s_Resp == PString("filetr");
         EXPECT_EQ(Control(263) == nullptr, view);
     }
-    Show("amp");
+    // The comparison takes the box's selector in place: its picture changes with the curve.
+    const auto pictureIs = [](const char* image) {
+        auto* picture = qobject_cast<QLabel*>(Control(261));
+        const QImage expected(QString::fromStdString(ResourcesDirectory()) + "/Images/" + image);
+        return picture && !expected.isNull() &&
+               picture->pixmap().toImage().convertToFormat(QImage::Format_ARGB32) ==
+                   expected.convertToFormat(QImage::Format_ARGB32);
+    };
+    Show("amp", 2);
+    EXPECT_TRUE(pictureIs("PurpleThinBtn.png"));
+    Show("amp", 1);
+    EXPECT_TRUE(pictureIs("GreenThinBtn.png"));
     ASSERT_TRUE(platform::test::helpTag(ResponseWindow, 72));
     EXPECT_EQ(platform::test::helpTag(ResponseWindow, 72)->text, "Box Only Response");
     EXPECT_EQ(platform::test::helpTag(ResponseWindow, 72)->side, 'B');
