@@ -148,7 +148,7 @@ std::vector<double> StepSamples(const std::vector<float>& times, float factor)
     const StepInputs inputs = StepInputs::current(factor);
     for (const KeptSamples& entry : kept) {
         if (entry.filled && entry.inputs.sameAs(inputs) && entry.times.size() == times.size() &&
-            std::memcmp(entry.times.data(), times.data(), times.size() * sizeof(float)) == 0)
+            (times.empty() || std::memcmp(entry.times.data(), times.data(), times.size() * sizeof(float)) == 0))
             return entry.values;
     }
     std::vector<double> values;
