@@ -2,9 +2,11 @@
 
 #include "graphs/DrawingState.h"
 #include "graphs/QuartzDraw.h"
+#include "model/FilterDesign.h"
 #include "platform/WindowNumbers.h"
 
 #include <cmath>
+#include <cstring>
 #include <list>
 
 namespace orvanta {
@@ -31,6 +33,22 @@ const SweepGrid& GridOf(double from, double step)
     }
     grid.after = g;
     return grid;
+}
+
+KeptSweep::Inputs KeptSweep::Inputs::current(unsigned inputs)
+{
+    return {Keep(kSystemCoefficients), Keep(kResponsePoint), {FS, R1, R2, C10}, SysSelBtnNum,
+            ImpedanceCoefficients, inputs};
+}
+
+// Bit for bit: 0 and -0 are different inputs.
+bool KeptSweep::Inputs::sameAs(const Inputs& o) const
+{
+    const auto same = [](const auto& a, const auto& b) {
+        return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+    };
+    return system == o.system && impedance == o.impedance && inputs == o.inputs &&
+           same(coefficients, o.coefficients) && same(point, o.point) && same(design, o.design);
 }
 
 void CurveSegment(bool first)

@@ -3,8 +3,10 @@
 #include "model/DriverParameters.h"
 #include "model/PhysicalConstants.h"
 #include "model/ResponsePoint.h"
+#include "model/SystemCoefficients.h"
 #include "model/SystemType.h"
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -72,6 +74,75 @@ template <class Point> void SweepDown(double from, double step, Point point)
 {
     Sweep(from, step, point);
 }
+
+// A sweep whose evaluator reads only the coefficients, the point state, FS, the system and the
+// filter parts, kept with all of those: while they are the same to the bit, a redraw replays
+// the state each point left instead of evaluating it again. The evaluator's own writes are all
+// among the point state and the coefficients, which the replay leaves as the evaluation did.
+class KeptSweep {
+  public:
+    // Runs point() at each point of the grid, or replays it, then mapped() there.
+    template <class Point, class Mapped>
+    void run(double from, double step, unsigned inputs, Point point, Mapped mapped)
+    {
+        const Inputs now = Inputs::current(inputs);
+        if (filled_ && now.sameAs(inputs_)) {
+            std::size_t i = 0;
+            Sweep(from, step, [&] {
+                Restore(kResponsePoint, points_[i++]);
+                mapped();
+            });
+            Restore(kSystemCoefficients, coefficientsAfter_);
+            return;
+        }
+        filled_ = false;
+        points_.clear();
+        Sweep(from, step, [&] {
+            SetPointFrequency(inputs);
+            point();
+            points_.push_back(Keep(kResponsePoint));
+            mapped();
+        });
+        coefficientsAfter_ = Keep(kSystemCoefficients);
+        inputs_ = now;
+        filled_ = true;
+    }
+
+  private:
+    template <std::size_t N> using Values = std::array<double, N>;
+    using PointState = Values<kResponsePoint.size()>;
+    using Coefficients = Values<kSystemCoefficients.size()>;
+
+    template <std::size_t N> static Values<N> Keep(const std::array<double*, N>& from)
+    {
+        Values<N> values;
+        for (std::size_t i = 0; i < N; ++i)
+            values[i] = *from[i];
+        return values;
+    }
+    template <std::size_t N> static void Restore(const std::array<double*, N>& to, const Values<N>& values)
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            *to[i] = values[i];
+    }
+
+    struct Inputs {
+        Coefficients coefficients;
+        PointState point;
+        std::array<double, 4> design; // FS, R1, R2, C10
+        std::int32_t system;
+        bool impedance;
+        unsigned inputs;
+
+        static Inputs current(unsigned inputs);
+        bool sameAs(const Inputs& o) const;
+    };
+
+    bool filled_ = false;
+    Inputs inputs_{};
+    std::vector<PointState> points_;
+    Coefficients coefficientsAfter_{};
+};
 
 // The x of the current k on the 10 Hz to 1 kHz axis.
 inline double FrequencyX()

@@ -10,6 +10,8 @@
 #include "model/TotalCal.h"
 #include "model/VBcal.h"
 
+#include <map>
+
 namespace orvanta {
 
 namespace {
@@ -222,11 +224,9 @@ void NyquistSweep(unsigned inputs, void (*point)())
 {
     cofCal();
     ResetNyquistState();
-    SweepDown(4, -0.01, [inputs, point] {
-        SetPointFrequency(inputs);
-        point();
-        NqCorvePlot();
-    });
+    // One kept sweep per curve: the slider and every switch back draw the same three again.
+    static std::map<void (*)(), KeptSweep> kept;
+    kept[point].run(4, -0.01, inputs, point, NqCorvePlot);
 }
 
 } // namespace

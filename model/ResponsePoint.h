@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace orvanta {
 
 // One per-point evaluation: the caller sets k, ff, f and f2, one evaluator leaves its values
@@ -45,6 +47,12 @@ inline double PH2 = 0;
 inline double MM = 0;
 inline double NN = 0;
 inline double ZVC = 0;
+
+// Every value above, for keeping the state a point left.
+inline constexpr std::array kResponsePoint{&k,   &ff,  &f,   &f2,  &yy,  &yyLinea, &xx,  &gg,  &fai, &yy0,
+                                           &ss,  &yy2, &fai2, &QQ, &PP,  &LNR,     &LNJ, &LDR, &LDJ, &HNR,
+                                           &HNJ, &HDR, &HDJ, &NR,  &NJ,  &DR,      &DJ,  &NU,  &DE,  &NU1,
+                                           &NU2, &PH1, &PH2, &MM,  &NN,  &ZVC};
 
 inline void ResetResponsePoint()
 {

@@ -2,6 +2,8 @@
 
 #include "model/ResponseKind.h"
 
+#include <array>
+
 namespace orvanta {
 
 // Coefficients of the current box and boost filter, prepared before a sweep and read by
@@ -53,6 +55,11 @@ inline bool QmsForQts()
 {
     return ImpedanceCoefficients && s_Resp == PString("imp");
 }
+
+// Every coefficient above, for keeping a set-up and telling whether it is the same.
+inline constexpr std::array kSystemCoefficients{&A01inf, &A01, &A02, &A03, &A04, &B01, &B02, &B03, &HH,
+                                                &AL,     &AL1, &AL2, &VAB, &VAT, &A11, &A12, &QTSbak,
+                                                &siftUpDwn, &P1, &XD, &VEL, &RES, &ZL, &PA, &ADB, &SPL1};
 
 inline void ResetSystemCoefficients()
 {
