@@ -42,6 +42,14 @@ void ResetGroupDelayState()
     QQ = 0;
 }
 
+// The total group delay reads nothing of what an earlier drawing or the readout left in the
+// point state; starting from a clean one lets its kept sweeps serve whatever was drawn before.
+void StartTotalGroupDelay()
+{
+    ResetResponsePoint();
+    ResetGroupDelayState();
+}
+
 void ResetNyquistState()
 {
     ss = 0;
@@ -127,10 +135,9 @@ void gdOpt()
 {
     cofCal();
     ResetPeakSearch();
-    ResetGroupDelayState();
-    SweepDown(3.2, -0.005, [] {
-        SetPointFrequency(ReadsBoth);
-        GdTotalFreqCal();
+    StartTotalGroupDelay();
+    static KeptSweep kept;
+    kept.run(3.2, -0.005, ReadsBoth, GdTotalFreqCal, [] {
         // The points above 1 kHz only warm up the difference quotient.
         if (k >= 3) {
             yy1 = yy0;
@@ -191,12 +198,9 @@ void BoostGdPlot()
 void TotalGdPlot()
 {
     cofCal();
-    ResetGroupDelayState();
-    SweepDown(4.2, -0.005, [] {
-        SetPointFrequency(ReadsBoth);
-        GdTotalFreqCal();
-        GdCorvePlotTotal();
-    });
+    StartTotalGroupDelay();
+    static KeptSweep kept;
+    kept.run(4.2, -0.005, ReadsBoth, GdTotalFreqCal, GdCorvePlotTotal);
 }
 
 void gdPlot()
@@ -224,7 +228,7 @@ void NyquistSweep(unsigned inputs, void (*point)())
 {
     cofCal();
     ResetNyquistState();
-    // One kept sweep per curve: the slider and every switch back draw the same three again.
+    // One kept sweep per curve: a slider step or a switch back to the graph draws the same again.
     static std::map<void (*)(), KeptSweep> kept;
     kept[point].run(4, -0.01, inputs, point, NqCorvePlot);
 }
@@ -248,6 +252,9 @@ void TotalNqPlot()
 
 void nqPlot()
 {
+    // None of the Nyquist evaluators reads what an earlier drawing or the readout left in the
+    // point state; starting from a clean one lets the kept curves serve whatever was drawn before.
+    ResetResponsePoint();
     BoxFilterTotal(BoxNqPlot, BoostNqPlot, TotalNqPlot);
 }
 

@@ -657,5 +657,50 @@ TEST_F(CurvesTest, PeakSearchTakesTheFirstMaximum)
     }
 }
 
+// The Nyquist and group delay curves keep their points between drawings: drawn after another
+// graph they are the curves drawn first, to the bit; they follow a change of the filter and come
+// back with it, and the box curve, which has no filter in it, stays.
+TEST_F(CurvesTest, KeptCurvesDoNotDependOnWhatWasDrawnBefore)
+{
+    const struct {
+        const char* resp;
+        void (*draw)();
+        std::size_t lines;
+        std::size_t boxLines;
+    } kinds[] = {
+        {"nq", nqPlot, 900, 300},
+        {"gd", [] { gdOpt(), gdPlot(); }, 800, 200},
+    };
+    const auto ends = [](const std::vector<DrawCall>& lines) {
+        std::vector<double> v;
+        for (const DrawCall& l : lines)
+            v.insert(v.end(), {l.x, l.y, l.x1, l.y1});
+        return v;
+    };
+    for (const auto& kind : kinds) {
+        for (const int system : {1, 2, 3}) {
+            const std::string name = std::string(kind.resp) + " system " + std::to_string(system);
+            Design(system, kind.resp);
+            const std::vector<double> first = ends(RecordLines(kind.draw));
+            ASSERT_EQ(first.size(), 4 * kind.lines) << name;
+
+            Design(system, "ph");
+            RecordLines(phPlot);
+            s_Resp = kind.resp;
+            EXPECT_EQ(ends(RecordLines(kind.draw)), first) << "after the phase, " << name;
+
+            R1 = R1 * 2;
+            const std::vector<double> changed = ends(RecordLines(kind.draw));
+            const auto box = [&](const std::vector<double>& v) {
+                return std::vector<double>(v.begin(), v.begin() + 4 * kind.boxLines);
+            };
+            EXPECT_EQ(box(changed), box(first)) << name;
+            EXPECT_NE(changed, first) << "the filter and total curves follow R1, " << name;
+            R1 = R1 / 2;
+            EXPECT_EQ(ends(RecordLines(kind.draw)), first) << "back with R1, " << name;
+        }
+    }
+}
+
 } // namespace
 } // namespace orvanta
