@@ -35,10 +35,10 @@ const SweepGrid& GridOf(double from, double step)
     return grid;
 }
 
-KeptSweep::Inputs KeptSweep::Inputs::current(unsigned inputs)
+KeptSweep::Inputs KeptSweep::Inputs::current(unsigned inputs, double to)
 {
     return {Keep(kSystemCoefficients), Keep(kResponsePoint), {FS, R1, R2, C10}, SysSelBtnNum,
-            ImpedanceCoefficients, inputs};
+            ImpedanceCoefficients, inputs, to};
 }
 
 // Bit for bit: 0 and -0 are different inputs.
@@ -48,7 +48,8 @@ bool KeptSweep::Inputs::sameAs(const Inputs& o) const
         return std::memcmp(a.data(), b.data(), sizeof a) == 0;
     };
     return system == o.system && impedance == o.impedance && inputs == o.inputs &&
-           same(coefficients, o.coefficients) && same(point, o.point) && same(design, o.design);
+           std::memcmp(&to, &o.to, sizeof to) == 0 && same(coefficients, o.coefficients) &&
+           same(point, o.point) && same(design, o.design);
 }
 
 void CurveSegment(bool first)

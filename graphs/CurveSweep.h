@@ -79,6 +79,7 @@ template <class Point> void SweepDown(double from, double step, Point point)
 // filter parts, kept with all of those: while they are the same to the bit, a redraw replays
 // the state each point left instead of evaluating it again. The evaluator's own writes are all
 // among the point state and the coefficients, which the replay leaves as the evaluation did.
+// A readout's walk to the pointer is kept the same way, with only the state at its end.
 class KeptSweep {
   public:
     // Runs point() at each point of the grid, or replays it, then mapped() there.
@@ -103,6 +104,24 @@ class KeptSweep {
             points_.push_back(Keep(kResponsePoint));
             mapped();
         });
+        coefficientsAfter_ = Keep(kSystemCoefficients);
+        inputs_ = now;
+        filled_ = true;
+    }
+
+    // Runs walk(), which evaluates point after point down to `to` along the curve numbered
+    // `curve`, or only sets the state it left again.
+    template <class Walk> void walk(double to, std::int32_t curve, Walk walk)
+    {
+        const Inputs now = Inputs::current(static_cast<unsigned>(curve), to);
+        if (filled_ && now.sameAs(inputs_)) {
+            Restore(kResponsePoint, points_.front());
+            Restore(kSystemCoefficients, coefficientsAfter_);
+            return;
+        }
+        filled_ = false;
+        walk();
+        points_.assign(1, Keep(kResponsePoint));
         coefficientsAfter_ = Keep(kSystemCoefficients);
         inputs_ = now;
         filled_ = true;
@@ -133,8 +152,9 @@ class KeptSweep {
         std::int32_t system;
         bool impedance;
         unsigned inputs;
+        double to;
 
-        static Inputs current(unsigned inputs);
+        static Inputs current(unsigned inputs, double to = 0);
         bool sameAs(const Inputs& o) const;
     };
 
@@ -143,6 +163,15 @@ class KeptSweep {
     std::vector<PointState> points_;
     Coefficients coefficientsAfter_{};
 };
+
+// The point state cleared for a readout's walk, which reads none of it but the pointer's
+// frequency ff: its kept walk then serves whatever was drawn before.
+inline void ClearPointStateForWalk()
+{
+    const double pointer = ff;
+    ResetResponsePoint();
+    ff = pointer;
+}
 
 // The x of the current k on the 10 Hz to 1 kHz axis.
 inline double FrequencyX()

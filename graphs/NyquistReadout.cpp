@@ -1,5 +1,6 @@
 #include "graphs/NyquistReadout.h"
 
+#include "graphs/CurveSweep.h"
 #include "graphs/DrawingState.h"
 #include "graphs/FrameCommon.h"
 #include "graphs/NqGraph.h"
@@ -190,14 +191,18 @@ void DrawNyquistValue()
 
     // Down from 1 kHz, so that the angle unwraps as along the curve; the point at 1 kHz is always
     // taken, also at the slider's top, which lies a hair beyond it.
-    ss = fai = fai2 = 0;
-    const double end = std::min(logff, 3.0);
-    for (k = 3.0; k >= end; k = k - 0.0025) {
-        const float q = static_cast<float>(std::pow(10.0, k));
-        f = q / FS;
-        f2 = q * PI2;
-        FollowedNyquistPoint(curve);
-    }
+    ClearPointStateForWalk();
+    static KeptSweep kept;
+    kept.walk(logff, curve, [curve] {
+        ss = fai = fai2 = 0;
+        const double end = std::min(logff, 3.0);
+        for (k = 3.0; k >= end; k = k - 0.0025) {
+            const float q = static_cast<float>(std::pow(10.0, k));
+            f = q / FS;
+            f2 = q * PI2;
+            FollowedNyquistPoint(curve);
+        }
+    });
     const auto re = static_cast<float>(xx);
     const auto im = static_cast<float>(yy);
     const auto M = static_cast<float>(std::rint(10000 * gg + 0.5) / 10000);

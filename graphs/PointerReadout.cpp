@@ -1,5 +1,6 @@
 #include "graphs/PointerReadout.h"
 
+#include "graphs/CurveSweep.h"
 #include "graphs/DrawingState.h"
 #include "graphs/FrameCommon.h"
 #include "graphs/NumberCheck.h"
@@ -74,27 +75,35 @@ void WalkPoint()
 // takes the point at 1 kHz, also when the pointer sits a hair beyond it.
 void PhaseWalk(std::int32_t curve)
 {
-    ss = 0;
-    yy2 = 0;
-    const double end = std::min(logff, 3.0);
-    for (k = 3.0; k >= end; k = k - 0.0025) {
-        WalkPoint();
-        if (curve == 1)
-            PhTotalFreqCal();
-        else if (curve == 2)
-            BoxPhPlot2();
-        else
-            BoostFilterPh();
-    }
+    ClearPointStateForWalk();
+    static KeptSweep kept;
+    kept.walk(logff, curve, [curve] {
+        ss = 0;
+        yy2 = 0;
+        const double end = std::min(logff, 3.0);
+        for (k = 3.0; k >= end; k = k - 0.0025) {
+            WalkPoint();
+            if (curve == 1)
+                PhTotalFreqCal();
+            else if (curve == 2)
+                BoxPhPlot2();
+            else
+                BoostFilterPh();
+        }
+    });
 }
 
 void DelayWalk()
 {
-    ss = yy2 = yy0 = PP = QQ = 0;
-    for (k = 4.2; k >= logff; k = k - 0.005) {
-        WalkPoint();
-        GdTotalFreqCal();
-    }
+    ClearPointStateForWalk();
+    static KeptSweep kept;
+    kept.walk(logff, 1, [] {
+        ss = yy2 = yy0 = PP = QQ = 0;
+        for (k = 4.2; k >= logff; k = k - 0.005) {
+            WalkPoint();
+            GdTotalFreqCal();
+        }
+    });
 }
 
 // The impedance readout runs with the impedance curve's own set-up (QMS in the place of QTS),

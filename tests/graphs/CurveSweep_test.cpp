@@ -108,4 +108,47 @@ TEST(KeptSweep, ReplaysOnlyTheSameInputs)
     ImpedanceCoefficients = false;
 }
 
+// A walk to the pointer: its end state is set again for the same inputs, point and curve.
+TEST(KeptSweep, WalksAgainOnlyForAnotherPointCurveOrInput)
+{
+    KeptSweep kept;
+    int walks = 0;
+    const auto walk = [&walks] {
+        ++walks;
+        for (k = 3; k >= 1.5; k = k - 0.25) {
+            f = k / FS;
+            Evaluator();
+        }
+    };
+    Design();
+    kept.walk(1.5, 1, walk);
+    const std::vector<double> after = Everything();
+    Design();
+    kept.walk(1.5, 1, walk);
+    EXPECT_EQ(walks, 1);
+    EXPECT_EQ(std::memcmp(Everything().data(), after.data(), after.size() * sizeof(double)), 0);
+
+    const struct {
+        const char* name;
+        double to;
+        std::int32_t curve;
+        std::function<void()> change;
+    } changes[] = {
+        {"another point", 1.75, 1, [] {}},
+        {"another curve", 1.5, 2, [] {}},
+        {"another filter", 1.5, 1, [] { R2 = 3001; }},
+        {"another pointer frequency", 1.5, 1, [] { ff = 100; }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        Design();
+        kept.walk(1.5, 1, walk);
+        const int before = walks;
+        Design();
+        c.change();
+        kept.walk(c.to, c.curve, walk);
+        EXPECT_EQ(walks, before + 1);
+    }
+}
+
 } // namespace
