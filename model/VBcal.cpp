@@ -7,9 +7,27 @@
 #include "model/ResponseView.h"
 #include "model/SystemCoefficients.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace orvanta {
+
+FrequencyPowers FrequencyPowers::Kept(double f)
+{
+    struct Entry {
+        std::uint64_t bits;
+        bool filled;
+        FrequencyPowers powers;
+    };
+    static std::array<Entry, 4096> kept{};
+    const auto bits = std::bit_cast<std::uint64_t>(f);
+    Entry& entry = kept[(bits * 0x9E3779B97F4A7C15ull) >> 52];
+    if (!entry.filled || entry.bits != bits)
+        entry = {bits, true, Of(f)};
+    return entry.powers;
+}
 
 namespace {
 
@@ -24,32 +42,16 @@ inline double DenImag(const FrequencyPowers& p)
     return A04 * f - A02 * p.f3;
 }
 
-// The powers nobody reads are not computed: std::pow sets no errno here.
-inline double DenReal()
-{
-    return DenReal(FrequencyPowers::Of(f));
-}
-
-inline double DenImag()
-{
-    return DenImag(FrequencyPowers::Of(f));
-}
-
 inline double Den2(const FrequencyPowers& p)
 {
     return std::pow(DenReal(p), 2) + std::pow(DenImag(p), 2);
-}
-
-inline double Den2()
-{
-    return Den2(FrequencyPowers::Of(f));
 }
 
 // |N|^2/|D|^2 of the cone displacement, with NU and DE stored.
 double DisplacementRatio()
 {
     NU = std::pow(1 - B01 * std::pow(f, 2), 2) + std::pow(B02 * f, 2);
-    DE = Den2();
+    DE = Den2(FrequencyPowers::Kept(f));
     return NU / DE;
 }
 
@@ -74,25 +76,28 @@ void VBcofCal()
 
 void VBAmpCofCal()
 {
-    LNR = B01 * std::pow(f, 4);
+    const FrequencyPowers p = FrequencyPowers::Kept(f);
+    LNR = B01 * p.f4;
     LNJ = 0;
-    LDR = DenReal();
-    LDJ = DenImag();
+    LDR = DenReal(p);
+    LDJ = DenImag(p);
 }
 
 void VBFRcal()
 {
-    NU = std::pow(B01 * std::pow(f, 4), 2);
-    DE = Den2();
+    const FrequencyPowers p = FrequencyPowers::Kept(f);
+    NU = std::pow(B01 * p.f4, 2);
+    DE = Den2(p);
     yy = -10 * std::log10(NU / DE);
 }
 
 void VBPwDpCofCal()
 {
+    const FrequencyPowers p = FrequencyPowers::Kept(f);
     LNR = 1 - B01 * std::pow(f, 2);
     LNJ = B02 * f;
-    LDR = DenReal();
-    LDJ = DenImag();
+    LDR = DenReal(p);
+    LDJ = DenImag(p);
 }
 
 void VBPWcal()
@@ -102,8 +107,9 @@ void VBPWcal()
 
 void VBIMPcal()
 {
-    NU = std::pow(B03, 2) * (std::pow(B02 * std::pow(f, 2), 2) + std::pow(f - B01 * std::pow(f, 3), 2));
-    DE = Den2();
+    const FrequencyPowers p = FrequencyPowers::Kept(f);
+    NU = std::pow(B03, 2) * (std::pow(B02 * std::pow(f, 2), 2) + std::pow(f - B01 * p.f3, 2));
+    DE = Den2(p);
     ZVC = std::pow(NU / DE, 0.5);
     yyLinea = RE + RES * ZVC + ZL * ff;
 }
@@ -117,7 +123,7 @@ void VBAScal(const FrequencyPowers& p)
 
 void VBAScal()
 {
-    VBAScal(FrequencyPowers::Of(f));
+    VBAScal(FrequencyPowers::Kept(f));
 }
 
 void VBDPcal()
@@ -133,25 +139,28 @@ void VBDPoptcal()
 
 void VBPHcal()
 {
-    eval::UnwrapPhase(eval::WrappedPhase(DenReal(), DenImag()));
+    const FrequencyPowers p = FrequencyPowers::Kept(f);
+    eval::UnwrapPhase(eval::WrappedPhase(DenReal(p), DenImag(p)));
 }
 
 void VBGDcal()
 {
-    const double R = DenReal();
-    const double I = DenImag();
+    const FrequencyPowers p = FrequencyPowers::Kept(f);
+    const double R = DenReal(p);
+    const double I = DenImag(p);
     NU1 = (A04 - 3 * A02 * std::pow(f, 2)) * R;
-    NU2 = I * (4 * A01 * std::pow(f, 3) - 2 * A03 * f);
+    NU2 = I * (4 * A01 * p.f3 - 2 * A03 * f);
     DE = std::pow(I, 2) + std::pow(R, 2);
     yy = (NU1 - NU2) / DE / (FS * PI2) * 1000;
 }
 
 void VBNQcal()
 {
-    NU = std::pow(B01 * std::pow(f, 4), 2);
-    DE = Den2();
+    const FrequencyPowers p = FrequencyPowers::Kept(f);
+    NU = std::pow(B01 * p.f4, 2);
+    DE = Den2(p);
     gg = std::pow(NU / DE, 0.5);
-    eval::NyquistPoint(eval::WrappedAngle(DenReal(), DenImag()), true);
+    eval::NyquistPoint(eval::WrappedAngle(DenReal(p), DenImag(p)), true);
 }
 
 } // namespace orvanta

@@ -22,6 +22,8 @@ void VBAScal();      // vent air velocity, m/s, into yy
 struct FrequencyPowers {
     double f2, f3, f4;
     static FrequencyPowers Of(double f) { return {std::pow(f, 2), std::pow(f, 3), std::pow(f, 4)}; }
+    // The same values, kept for the last few thousand f: every redraw sweeps the same grid again.
+    static FrequencyPowers Kept(double f);
 };
 // VBAScal at the current f, whose powers are given: the same value to the bit.
 void VBAScal(const FrequencyPowers& p);

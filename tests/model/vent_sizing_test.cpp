@@ -10,14 +10,18 @@
 #include "model/SystemCoefficients.h"
 #include "model/SystemType.h"
 #include "model/VentCal.h"
+#include "model/VBcal.h"
 #include "model/VentDesign.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <vector>
 
 namespace orvanta {
@@ -157,6 +161,28 @@ TEST_F(VentSizingTest, EmptyBoxEndsWithoutAVent)
     AsVentOpt();
     EXPECT_EQ(VentForm1, 1);
     EXPECT_TRUE(std::isnan(CircPortDV1));
+}
+
+// The vented box keeps the powers of the frequencies it was last asked for. Whatever the order
+// and however many share a place in the table, they are std::pow's own, to the bit.
+TEST(FrequencyPowersTest, KeptPowersAreStdPowToTheBit)
+{
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> logF(-3, 3);
+    std::vector<double> fs{0.0, -0.0, std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::infinity(), std::numeric_limits<double>::denorm_min()};
+    for (int i = 0; i < 20000; ++i)
+        fs.push_back(std::pow(10, logF(random)));
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (int round = 0; round < 3; ++round) {
+        std::shuffle(fs.begin(), fs.end(), random);
+        for (const double f : fs) {
+            const FrequencyPowers kept = FrequencyPowers::Kept(f);
+            ASSERT_EQ(bits(kept.f2), bits(std::pow(f, 2))) << f;
+            ASSERT_EQ(bits(kept.f3), bits(std::pow(f, 3))) << f;
+            ASSERT_EQ(bits(kept.f4), bits(std::pow(f, 4))) << f;
+        }
+    }
 }
 
 // The velocity sweep works the frequencies out once per FS. Its peak, and the state the sweep
