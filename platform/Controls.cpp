@@ -16,11 +16,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QToolButton>
@@ -232,6 +234,39 @@ bool isReusable(int kind)
     return kind == ControlKind::StaticText || isPicture(kind) || isTriangle(kind);
 }
 
+// A slider is painted in bands of fewer rows than Qt's raster engine hands to its thread pool:
+// for a blit of a hundred rows or more it wakes pooled threads, and that hand-over cost seven
+// times the painting of the Nyquist readout's slider. At the unit scale each band clips the same
+// painting, so the pixels are the ones a single pass paints; at other scales the style draws the
+// bands differently, and the slider paints in one pass.
+class BandedSlider : public QSlider {
+  public:
+    using QSlider::QSlider;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        if (painter.paintEngine()->paintDevice()->devicePixelRatio() != 1) {
+            painter.end();
+            QSlider::paintEvent(event);
+            return;
+        }
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        // What QSlider itself paints.
+        option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+        if (tickPosition() != NoTicks)
+            option.subControls |= QStyle::SC_SliderTickmarks;
+        const QRect area = event->rect();
+        constexpr int rows = 90;
+        for (int top = area.top(); top <= area.bottom(); top += rows) {
+            painter.setClipRect(QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)));
+            style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+        }
+    }
+};
+
 // Where QWidget puts a new child.
 constexpr QRect kFreshGeometry(0, 0, 100, 30);
 
@@ -373,7 +408,7 @@ QWidget* createWidget(ControlRecord& record, QWidget* parent)
         });
         widget = tab;
     } else if (isSlider(kind)) {
-        auto* slider = new QSlider(parent);
+        auto* slider = new BandedSlider(parent);
         slider->setPageStep(0);
         QObject::connect(slider, &QSlider::sliderMoved, slider, [slider] { sliderMoved(slider); });
         widget = slider;

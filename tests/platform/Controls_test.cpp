@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -223,6 +224,37 @@ TEST(Controls, OmittedSettingsStayAndOnlyAGivenStateMarks)
     EXPECT_EQ(GetControlInfo(502, ControlInfo::Value), 0);
     DefineControl(502, {.state = ControlState::Marked});
     EXPECT_EQ(GetControlInfo(502, ControlInfo::Value), 1);
+}
+
+// The program's slider paints in bands; its picture is the one Qt's own slider paints, at the
+// scales a screen may have.
+TEST(Controls, ASliderLooksLikeQtsOwn)
+{
+    openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
+    DefineControl(264, {.state = 1,
+                        .value = 120,
+                        .minimum = 0,
+                        .maximum = 460,
+                        .rect = RectLTRB(510, 44, 530, 338),
+                        .kind = ControlKind::Slider + ControlKind::SliderLive + ControlKind::SliderReverse});
+    auto* ours = qobject_cast<QSlider*>(test::control(ResponseWindow, 264));
+    ASSERT_NE(ours, nullptr);
+    QSlider qts(ours->orientation(), ours->parentWidget());
+    qts.setRange(ours->minimum(), ours->maximum());
+    qts.setValue(ours->value());
+    qts.setInvertedAppearance(ours->invertedAppearance());
+    qts.setInvertedControls(ours->invertedControls());
+    qts.setGeometry(ours->geometry().translated(-40, 0));
+    qts.show();
+    for (const qreal scale : {1.0, 2.0}) {
+        QImage a(ours->size() * scale, QImage::Format_ARGB32_Premultiplied);
+        a.setDevicePixelRatio(scale);
+        a.fill(Qt::white);
+        QImage b = a;
+        ours->render(&a);
+        qts.render(&b);
+        EXPECT_EQ(a, b) << "at scale " << scale;
+    }
 }
 
 TEST(Controls, ARemovedNumberIsFreeAtOnceAndItsReferenceReadsNull)
