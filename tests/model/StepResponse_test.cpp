@@ -280,6 +280,8 @@ TEST_F(StepResponseTest, KeptStepSamplesFollowEveryInput)
     expectFresh(1, "another denominator");
     --NUO;
     expectFresh(1, "a numerator one degree lower");
+    --DEO;
+    expectFresh(1, "a denominator one degree lower");
     Euler[1] *= 0.5;
     expectFresh(1, "another Euler weight");
     DIGT = 5;
