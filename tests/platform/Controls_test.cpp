@@ -40,6 +40,17 @@ QRect inContent(WindowNumber n, ControlNumber c)
     return QRect(widget->mapTo(test::content(n), QPoint(0, 0)), widget->size());
 }
 
+// Control 264 as the Nyquist readout defines it, at 120 of 0 to 460.
+void defineNyquistSlider(const Rect& rect)
+{
+    DefineControl(264, {.state = 1,
+                        .value = 120,
+                        .minimum = 0,
+                        .maximum = 460,
+                        .rect = rect,
+                        .kind = ControlKind::Slider + ControlKind::SliderLive + ControlKind::SliderReverse});
+}
+
 QString shownText(QWidget* widget)
 {
     if (auto* label = qobject_cast<QLabel*>(widget))
@@ -188,12 +199,7 @@ TEST(Controls, StatesValuesAndHiddenCreation)
 TEST(Controls, OmittedSettingsStayAndOnlyAGivenStateMarks)
 {
     openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
-    DefineControl(264, {.state = 1,
-                        .value = 120,
-                        .minimum = 0,
-                        .maximum = 460,
-                        .rect = RectLTRB(510, 60, 530, 330),
-                        .kind = ControlKind::Slider + ControlKind::SliderLive + ControlKind::SliderReverse});
+    defineNyquistSlider(RectLTRB(510, 60, 530, 330));
     DefineControl(
         502,
         {.state = ControlState::Marked, .rect = RectLTRB(40, 40, 300, 60), .kind = ControlKind::CheckBox});
@@ -231,12 +237,7 @@ TEST(Controls, OmittedSettingsStayAndOnlyAGivenStateMarks)
 TEST(Controls, ASliderLooksLikeQtsOwn)
 {
     openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
-    DefineControl(264, {.state = 1,
-                        .value = 120,
-                        .minimum = 0,
-                        .maximum = 460,
-                        .rect = RectLTRB(510, 44, 530, 338),
-                        .kind = ControlKind::Slider + ControlKind::SliderLive + ControlKind::SliderReverse});
+    defineNyquistSlider(RectLTRB(510, 44, 530, 338));
     auto* ours = qobject_cast<QSlider*>(test::control(ResponseWindow, 264));
     ASSERT_NE(ours, nullptr);
     QSlider qts(ours->orientation(), ours->parentWidget());
