@@ -142,11 +142,15 @@ void VentDesignDisp()
     const int initFlag = circular ? CircDuctVentInit : (ported ? RectPortVentInit : RectDuctVentInit);
     FigureAndButtons(circular, ported, initFlag);
 
-    for (ControlNumber n = kFirst; n <= kLast; ++n)
-        RemoveControl(n);
+    // Defined again in place; the controls this layout lacks go.
+    std::array<ControlNumber, kLast - kFirst + 1> panel;
+    for (std::size_t i = 0; i < panel.size(); ++i)
+        panel[i] = kFirst + ControlNumber(i);
+    BeginRedefinition(panel);
     const ControlNumber pane = circular ? 301 : 302;
     Labels(pane, circular, ported);
     Values(pane, circular, ported);
+    EndRedefinition();
     if (!(circular && ported))
         SetButtonFocus(349);
 }

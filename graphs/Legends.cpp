@@ -11,7 +11,6 @@
 #include "platform/Windows.h"
 
 #include <span>
-#include <vector>
 
 namespace orvanta {
 
@@ -61,20 +60,9 @@ constexpr LegendEntry kNyquist[]{
 
 constexpr ControlNumber kLegendControls[]{71, 72, 73, 260, 261, 262};
 
-// The legend controls of the last redraw that this one has not defined again yet, and their
-// window. A redraw defines them again in place rather than through new widgets each time.
-std::vector<ControlNumber> unusedLegendControls;
-WindowNumber unusedLegendWindow = 0;
-
-void Reused(ControlNumber n)
-{
-    std::erase(unusedLegendControls, n);
-}
-
 void DefinePicture(const LegendEntry& entry)
 {
     const ControlNumber n = entry.picture;
-    Reused(n);
     DefineControl(
         n, {.state = ControlState::Active,
             .rect = RectLTRB(entry.pictureLeft, kRowTop, entry.pictureLeft + kPictureWidth, kRowBottom),
@@ -89,7 +77,6 @@ void DefinePicture(const LegendEntry& entry)
 void DefineLabel(const LegendEntry& entry)
 {
     const ControlNumber n = entry.text;
-    Reused(n);
     DefineControl(n, {.state = ControlState::Active,
                       .rect = RectLTRB(entry.textLeft, kRowTop, entry.textRight, kRowBottom),
                       .kind = ControlKind::StaticText});
@@ -167,27 +154,11 @@ void UnderExplanation()
 
 void ButtonClose()
 {
-    RemoveUnusedLegends();
     RemoveControl(11);
     for (ControlNumber n = 101; n <= 117; ++n)
         RemoveControl(n);
-    unusedLegendWindow = CurrentOutputWindow();
-    for (const ControlNumber n : kLegendControls)
-        if (FindControlByNumber(n))
-            unusedLegendControls.push_back(n);
-}
-
-void RemoveUnusedLegends()
-{
-    if (unusedLegendControls.empty())
-        return;
-    const WindowNumber current = CurrentOutputWindow();
-    SetOutputWindow(unusedLegendWindow);
-    if (CurrentOutputWindow() == unusedLegendWindow)
-        for (const ControlNumber n : unusedLegendControls)
-            RemoveControl(n);
-    SetOutputWindow(current);
-    unusedLegendControls.clear();
+    // A redraw defines its legend again in place.
+    BeginRedefinition(kLegendControls);
 }
 
 void ButtonCloseCorrect()

@@ -14,11 +14,9 @@ void ExplanationDisp2();        // total, box only
 void ExplanationComparisonIB(); // total, infinite baffle
 void ExplanationDispNQ();       // total, box, filter under the Nyquist diagram
 
-// Removes the transient controls of the current output window. Its legend controls go at
-// RemoveUnusedLegends, unless the legend defined in between takes them again: a redraw
-// calls the one before and the other after drawing.
+// Removes the transient controls of the current output window. Its legend controls are kept
+// for the redraw to define again; EndRedefinition, after drawing, removes those it did not.
 void ButtonClose();
-void RemoveUnusedLegends();
 
 // A scratch window opened and closed at once, after which the response window is the current
 // output window again.

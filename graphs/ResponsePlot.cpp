@@ -26,6 +26,7 @@
 #include "model/Efficiency.h"
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
+#include "platform/Controls.h"
 #include "platform/Drawing.h"
 #include "platform/Menus.h"
 #include "platform/NumberText.h"
@@ -211,7 +212,7 @@ void ResponsePlot()
         ClippingFlag = 1;
         view->draw();
     }
-    RemoveUnusedLegends();
+    EndRedefinition();
     ClippingFlag = 0;
 }
 

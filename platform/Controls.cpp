@@ -29,6 +29,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace orvanta {
@@ -824,6 +825,7 @@ void DefineControl(ControlNumber n, const ControlSettings& settings)
     if (!window || !window->content)
         return;
     const ControlNumber number = std::abs(n);
+    std::erase(window->redefining, number);
     ControlRecord* record = platform::findControl(*window, number);
     if (record && settings.kind && *settings.kind != record->kind) {
         platform::removeControl(*window, number);
@@ -929,6 +931,26 @@ void RemoveControl(ControlNumber n)
 {
     if (WindowRecord* window = platform::WindowRegistry::instance().current())
         platform::removeControl(*window, std::abs(n));
+}
+
+void BeginRedefinition(std::span<const ControlNumber> numbers)
+{
+    EndRedefinition();
+    WindowRecord* window = platform::WindowRegistry::instance().current();
+    if (!window)
+        return;
+    for (const ControlNumber n : numbers)
+        if (platform::findControl(*window, n))
+            window->redefining.push_back(n);
+}
+
+void EndRedefinition()
+{
+    for (auto& [number, window] : platform::WindowRegistry::instance().windows) {
+        const std::vector<ControlNumber> unused = std::exchange(window->redefining, {});
+        for (const ControlNumber n : unused)
+            platform::removeControl(*window, n);
+    }
 }
 
 void SetButtonTextString(ControlNumber n, const PString& text)
@@ -1060,6 +1082,11 @@ void EmbedButton(ControlNumber child, ControlNumber container)
     ControlRecord* into = window ? platform::findControl(*window, std::abs(container)) : nullptr;
     if (!record || !into || !into->widget || record == into)
         return;
+    // Defined again in place, it is already there; a radio is numbered again as it always was.
+    if (record->container == into->number && record->widget->parentWidget() == into->widget && !into->radios) {
+        platform::applyGeometry(*window, *record);
+        return;
+    }
     if (ControlRecord* old = platform::findControl(*window, record->container)) {
         std::erase(old->embedded, record->number);
         if (old->radios)

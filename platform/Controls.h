@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <variant>
 
 namespace orvanta {
@@ -103,6 +104,11 @@ std::int32_t GetControlInfo(ControlNumber n, int selector);
 ControlRef FindControlByNumber(ControlNumber n);
 // Unregisters at once, so the number can be defined again; an unknown number does nothing.
 void RemoveControl(ControlNumber n);
+// The controls of `numbers` that the current output window has are to be defined again: they
+// stay until EndRedefinition, which removes, in every window, those not defined again in
+// between. A redraw defines its controls in place this way, not through new widgets each time.
+void BeginRedefinition(std::span<const ControlNumber> numbers);
+void EndRedefinition();
 
 void SetButtonTextString(ControlNumber n, const PString& text);
 // A title with characters that Mac Roman lacks ("cm²"); read back, such a title is empty.

@@ -112,6 +112,8 @@ struct WindowRecord {
     // Widgets of removed controls until their deferred deletion, by number: a definition of the
     // same number and kind takes one back instead of building a new widget.
     std::map<ControlNumber, QPointer<QObject>> removedWidgets;
+    // Controls kept for BeginRedefinition that have not been defined again yet.
+    std::vector<ControlNumber> redefining;
     HandlerSlot handler;
     std::uint64_t sheetParent = 0; // serial of the window a sheet is shown on
     CFString title;

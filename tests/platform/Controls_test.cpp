@@ -258,6 +258,50 @@ TEST(Controls, ASliderLooksLikeQtsOwn)
     }
 }
 
+// A redefinition keeps the controls defined again, with their widgets, and removes the rest of
+// the ones named; a control not named, or one defined as another kind, is left to its own rules.
+TEST(Controls, ARedefinitionKeepsWhatIsDefinedAgainAndRemovesTheRest)
+{
+    openDocumentWindow(DefaultParametersWindow, 300, 200, {WindowAttribute::Compositing});
+    DefineControl(20, {.rect = RectLTRB(0, 0, 200, 150), .kind = ControlKind::UserPane});
+    const auto label = [](ControlNumber n, const char* text, int top) {
+        DefineControl(n, {.state = ControlState::Active,
+                          .title = PString(text),
+                          .rect = RectLTRB(10, top, 100, top + 16),
+                          .kind = ControlKind::StaticText});
+        EmbedButton(n, 20);
+    };
+    label(1, "one", 10);
+    label(2, "two", 30);
+    label(3, "three", 50);
+    label(4, "four", 70);
+    QWidget* first = test::control(DefaultParametersWindow, 1);
+    QWidget* third = test::control(DefaultParametersWindow, 3);
+
+    const ControlNumber named[] = {1, 2, 3};
+    BeginRedefinition(named);
+    label(1, "uno", 12);
+    label(3, "tres", 52);
+    EXPECT_NE(test::control(DefaultParametersWindow, 2), nullptr) << "kept until the end";
+    EndRedefinition();
+
+    EXPECT_EQ(test::control(DefaultParametersWindow, 1), first);
+    EXPECT_EQ(test::control(DefaultParametersWindow, 3), third);
+    EXPECT_EQ(shownText(first), "uno");
+    EXPECT_EQ(inContent(DefaultParametersWindow, 1), QRect(10, 12, 90, 16));
+    EXPECT_EQ(test::control(DefaultParametersWindow, 2), nullptr);
+    EXPECT_EQ(shownText(test::control(DefaultParametersWindow, 4)), "four");
+
+    // A new redefinition ends the one before it.
+    BeginRedefinition(named);
+    BeginRedefinition(std::span<const ControlNumber>{});
+    EXPECT_EQ(test::control(DefaultParametersWindow, 1), nullptr);
+    EXPECT_EQ(test::control(DefaultParametersWindow, 3), nullptr);
+    EXPECT_NE(test::control(DefaultParametersWindow, 4), nullptr);
+    EndRedefinition();
+    CloseWindow(DefaultParametersWindow);
+}
+
 TEST(Controls, ARemovedNumberIsFreeAtOnceAndItsReferenceReadsNull)
 {
     openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
