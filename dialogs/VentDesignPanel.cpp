@@ -16,6 +16,13 @@ namespace {
 constexpr ControlNumber kFirst = 330;
 constexpr ControlNumber kLast = 354;
 
+constexpr auto kPanel = [] {
+    std::array<ControlNumber, kLast - kFirst + 1> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        numbers[i] = kFirst + ControlNumber(i);
+    return numbers;
+}();
+
 constexpr int kRowTop[] = {8, 38, 68, 98, 128, 158, 188, 218, 248};
 
 Rect LabelRect(int row)
@@ -143,10 +150,7 @@ void VentDesignDisp()
     FigureAndButtons(circular, ported, initFlag);
 
     // Defined again in place; the controls this layout lacks go.
-    std::array<ControlNumber, kLast - kFirst + 1> panel;
-    for (std::size_t i = 0; i < panel.size(); ++i)
-        panel[i] = kFirst + ControlNumber(i);
-    BeginRedefinition(panel);
+    BeginRedefinition(kPanel);
     const ControlNumber pane = circular ? 301 : 302;
     Labels(pane, circular, ported);
     Values(pane, circular, ported);

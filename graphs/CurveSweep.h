@@ -165,7 +165,8 @@ class KeptSweep {
 };
 
 // The point state cleared for a readout's walk, which reads none of it but the pointer's
-// frequency ff: its kept walk then serves whatever was drawn before.
+// frequency ff (its unwrapping state starts at 0): its kept walk then serves whatever was drawn
+// before.
 inline void ClearPointStateForWalk()
 {
     const double pointer = ff;

@@ -194,7 +194,6 @@ void DrawNyquistValue()
     ClearPointStateForWalk();
     static KeptSweep kept;
     kept.walk(logff, curve, [curve] {
-        ss = fai = fai2 = 0;
         const double end = std::min(logff, 3.0);
         for (k = 3.0; k >= end; k = k - 0.0025) {
             const float q = static_cast<float>(std::pow(10.0, k));

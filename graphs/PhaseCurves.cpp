@@ -34,20 +34,12 @@ void ResetPhaseState()
     yy2 = 0;
 }
 
-void ResetGroupDelayState()
-{
-    ResetPhaseState();
-    yy0 = 0;
-    PP = 0;
-    QQ = 0;
-}
-
 // The total group delay reads nothing of what an earlier drawing or the readout left in the
-// point state; starting from a clean one lets its kept sweeps serve whatever was drawn before.
+// point state; starting from a clean one (its unwrapping and difference state at 0 too) lets its
+// kept sweeps serve whatever was drawn before.
 void StartTotalGroupDelay()
 {
     ResetResponsePoint();
-    ResetGroupDelayState();
 }
 
 void ResetNyquistState()

@@ -78,8 +78,6 @@ void PhaseWalk(std::int32_t curve)
     ClearPointStateForWalk();
     static KeptSweep kept;
     kept.walk(logff, curve, [curve] {
-        ss = 0;
-        yy2 = 0;
         const double end = std::min(logff, 3.0);
         for (k = 3.0; k >= end; k = k - 0.0025) {
             WalkPoint();
@@ -98,7 +96,6 @@ void DelayWalk()
     ClearPointStateForWalk();
     static KeptSweep kept;
     kept.walk(logff, 1, [] {
-        ss = yy2 = yy0 = PP = QQ = 0;
         for (k = 4.2; k >= logff; k = k - 0.005) {
             WalkPoint();
             GdTotalFreqCal();

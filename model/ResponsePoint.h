@@ -48,7 +48,7 @@ inline double MM = 0;
 inline double NN = 0;
 inline double ZVC = 0;
 
-// Every value above, for keeping the state a point left.
+// Every value above, for keeping the state a point left and for clearing it.
 inline constexpr std::array kResponsePoint{&k,   &ff,  &f,   &f2,  &yy,  &yyLinea, &xx,  &gg,  &fai, &yy0,
                                            &ss,  &yy2, &fai2, &QQ, &PP,  &LNR,     &LNJ, &LDR, &LDJ, &HNR,
                                            &HNJ, &HDR, &HDJ, &NR,  &NJ,  &DR,      &DJ,  &NU,  &DE,  &NU1,
@@ -56,13 +56,8 @@ inline constexpr std::array kResponsePoint{&k,   &ff,  &f,   &f2,  &yy,  &yyLine
 
 inline void ResetResponsePoint()
 {
-    k = ff = f = f2 = 0;
-    yy = yyLinea = xx = gg = fai = yy0 = 0;
-    ss = yy2 = fai2 = QQ = PP = 0;
-    LNR = LNJ = LDR = LDJ = 0;
-    HNR = HNJ = HDR = HDJ = 0;
-    NR = NJ = DR = DJ = 0;
-    NU = DE = NU1 = NU2 = PH1 = PH2 = MM = NN = ZVC = 0;
+    for (double* value : kResponsePoint)
+        *value = 0;
 }
 
 } // namespace orvanta

@@ -56,19 +56,15 @@ inline bool QmsForQts()
     return ImpedanceCoefficients && s_Resp == PString("imp");
 }
 
-// Every coefficient above, for keeping a set-up and telling whether it is the same.
+// Every coefficient above, for keeping a set-up, telling whether it is the same and clearing it.
 inline constexpr std::array kSystemCoefficients{&A01inf, &A01, &A02, &A03, &A04, &B01, &B02, &B03, &HH,
                                                 &AL,     &AL1, &AL2, &VAB, &VAT, &A11, &A12, &QTSbak,
                                                 &siftUpDwn, &P1, &XD, &VEL, &RES, &ZL, &PA, &ADB, &SPL1};
 
 inline void ResetSystemCoefficients()
 {
-    A01inf = A01 = A02 = A03 = A04 = 0;
-    B01 = B02 = B03 = 0;
-    HH = AL = AL1 = AL2 = VAB = VAT = 0;
-    A11 = A12 = 0;
-    QTSbak = siftUpDwn = 0;
-    P1 = XD = VEL = RES = ZL = PA = ADB = SPL1 = 0;
+    for (double* value : kSystemCoefficients)
+        *value = 0;
     ImpedanceCoefficients = false;
 }
 

@@ -29,8 +29,8 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace orvanta {
 
