@@ -102,24 +102,10 @@ inline OSStatus Hit(ControlNumber n, WindowNumber window = ResponseWindow)
     return platform::test::sendControlEvent(window, n, driver::ControlHit(window, n));
 }
 
-// A key and a pointer event in the response window, through the same filters as real events.
-inline OSStatus Key(std::uint32_t kind, std::uint8_t charCode, std::uint32_t modifiers = 0)
-{
-    return platform::test::sendWindowEvent(ResponseWindow,
-                                           platform::test::keyEvent(kind, charCode, modifiers));
-}
-
-inline OSStatus Mouse(std::uint32_t kind, int h, int v)
-{
-    return platform::test::sendWindowEvent(
-        ResponseWindow,
-        platform::test::mouseEvent(ResponseWindow, kind, Point{std::int16_t(v), std::int16_t(h)}));
-}
-
 // The readout opened as a person opens it, with Option-D.
 inline void OpenReadout()
 {
-    Key(EventKind::RawKeyDown, CharCode::OptionD, Modifier::Option);
+    driver::ResponseKey(EventKind::RawKeyDown, CharCode::OptionD, Modifier::Option);
     FinishEventLoopTurn();
 }
 

@@ -70,7 +70,7 @@ void BM_Readout(benchmark::State& state, const Item& item)
     int h = 100;
     bench::RunWithRepaint(state, [&h] {
         h = h == 100 ? 400 : 100;
-        bench::Mouse(EventKind::MouseMoved, h, 200);
+        driver::ResponseMouse(EventKind::MouseMoved, h, 200);
     });
 }
 

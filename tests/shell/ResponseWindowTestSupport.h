@@ -12,6 +12,7 @@
 #include "shell/app/Startup.h"
 #include "tests/shell/NewDesignPath.h"
 #include "tests/shell/PrivateConfig.h"
+#include "tests/support/ProgramDriver.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -67,26 +68,15 @@ class ResponseWindowTest : public ::testing::Test {
 
     static OSStatus Hit(ControlNumber n)
     {
-        EventRecord event;
-        event.eventClass = EventClass::Control;
-        event.kind = EventKind::ControlHit;
-        event.window = ResponseWindow;
-        event.control = n;
-        return platform::test::sendControlEvent(ResponseWindow, n, event);
+        return platform::test::sendControlEvent(ResponseWindow, n, driver::ControlHit(ResponseWindow, n));
     }
 
     static OSStatus Key(std::uint32_t kind, std::uint8_t charCode, std::uint32_t modifiers = 0)
     {
-        return platform::test::sendWindowEvent(ResponseWindow,
-                                               platform::test::keyEvent(kind, charCode, modifiers));
+        return driver::ResponseKey(kind, charCode, modifiers);
     }
 
-    static OSStatus Mouse(std::uint32_t kind, int h, int v)
-    {
-        return platform::test::sendWindowEvent(
-            ResponseWindow,
-            platform::test::mouseEvent(ResponseWindow, kind, Point{std::int16_t(v), std::int16_t(h)}));
-    }
+    static OSStatus Mouse(std::uint32_t kind, int h, int v) { return driver::ResponseMouse(kind, h, v); }
 
     static int Beeps() { return platform::test::counters().beeps; }
     static std::vector<std::uint32_t> Delays() { return platform::test::counters().delays; }

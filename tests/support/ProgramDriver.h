@@ -128,6 +128,18 @@ inline EventRecord ControlHit(WindowNumber n, ControlNumber c)
     return event;
 }
 
+// A key and a pointer event in the response window, through the same filters as real events.
+inline OSStatus ResponseKey(std::uint32_t kind, std::uint8_t charCode, std::uint32_t modifiers = 0)
+{
+    return seam::sendWindowEvent(ResponseWindow, seam::keyEvent(kind, charCode, modifiers));
+}
+
+inline OSStatus ResponseMouse(std::uint32_t kind, int h, int v)
+{
+    return seam::sendWindowEvent(ResponseWindow,
+                                 seam::mouseEvent(ResponseWindow, kind, Point{std::int16_t(v), std::int16_t(h)}));
+}
+
 // The design values that the response window shows and a document stores.
 inline std::vector<std::pair<const char*, double>> DesignValues()
 {
