@@ -109,17 +109,20 @@ void resetCursor()
     SetThemeCursor(ThemeCursor::Arrow);
 }
 
+std::string besideProgram(const char* name, const char* inBuild)
+{
+    const QString nextToProgram = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
+    if (QFileInfo::exists(nextToProgram))
+        return nextToProgram.toStdString();
+    // Programs run from the build tree, such as the tests, use the build's.
+    return inBuild;
+}
+
 } // namespace platform
 
 std::string ResourcesDirectory()
 {
-    const auto lookUp = [] {
-        const QString nextToProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
-        if (QFileInfo(nextToProgram).isDir())
-            return nextToProgram.toStdString();
-        // Programs run from the build tree, such as the tests, use the build's resources.
-        return std::string(ORVANTA_RESOURCES_DIR);
-    };
+    const auto lookUp = [] { return platform::besideProgram("resources", ORVANTA_RESOURCES_DIR); };
     // Looked up once the program's folder is known: the program does not move while it runs,
     // and every redraw asks for the legend pictures.
     if (!QCoreApplication::instance())

@@ -3,11 +3,13 @@
 #include "platform/PlatformInternal.h"
 
 #include <QCryptographicHash>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
-#include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -245,13 +247,27 @@ bool internetAvailable()
 {
     if (const std::optional<bool> forced = platform::hooks().reachable)
         return *forced;
-    if (!QNetworkInformation::instance() &&
-        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+    // NetworkManager's overall state, read passively from the system bus. Asked directly rather
+    // than through QNetworkInformation, whose plugin scan also loads GLib's network monitor and
+    // the GIO stack (about 3 MiB resident) for an answer that comes from the same property.
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.NetworkManager"), QStringLiteral("/org/freedesktop/NetworkManager"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.freedesktop.NetworkManager") << QStringLiteral("State");
+    const QDBusMessage reply = QDBusConnection::systemBus().call(get, QDBus::Block, 1000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return true;
-    switch (QNetworkInformation::instance()->reachability()) {
-    case QNetworkInformation::Reachability::Disconnected:
-    case QNetworkInformation::Reachability::Local:
-    case QNetworkInformation::Reachability::Site:
+    bool known = false;
+    const uint nmState = reply.arguments().first().value<QDBusVariant>().variant().toUInt(&known);
+    if (!known)
+        return true;
+    // Asleep, disconnected, disconnecting, and connected only to the local network or a site.
+    switch (nmState) {
+    case 10:
+    case 20:
+    case 30:
+    case 50:
+    case 60:
         return false;
     default:
         return true;

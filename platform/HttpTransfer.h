@@ -47,8 +47,8 @@ std::string downloadsFolder();
 // Moves the file to the desktop's trash; a missing file is skipped and failures are ignored.
 void moveToTrash(const std::string& path);
 
-// Whether the system reports the network up; without a reachability backend, or when the state is
-// unknown, it counts as up.
+// Whether NetworkManager reports the network up (connected globally); without NetworkManager on the
+// system bus, or when it cannot tell (unknown, connecting), it counts as up.
 bool internetAvailable();
 
 } // namespace orvanta

@@ -271,6 +271,9 @@ bool menuInfo(MenuID id, QString& title, bool& enabled, bool& inBar, std::vector
 Qt::CursorShape currentCursorShape();
 void resetCursor();
 
+// A file or folder that is installed next to the program: there, else its place in the build tree.
+std::string besideProgram(const char* name, const char* inBuild);
+
 // Milliseconds on a clock that only goes forward.
 qint64 nowMs();
 

@@ -1,20 +1,16 @@
 #include "platform/Sound.h"
 
 #include "platform/PlatformInternal.h"
+#include "platform/SoundOutput.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QTimer>
-#include <QUrl>
 
-#include <map>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,7 +22,6 @@ namespace {
 constexpr int kStartMarginMs = 250;
 
 struct SoundState {
-    std::map<QString, std::unique_ptr<QSoundEffect>> effects;
     int waiting = 0;
     std::vector<std::function<void()>> afterWait;
 };
@@ -35,6 +30,18 @@ SoundState& soundState()
 {
     static auto* s = new SoundState;
     return *s;
+}
+
+// Loaded once; none when the module is missing, which plays like a system without audio output.
+platform::SoundOutput* soundOutput()
+{
+    static platform::SoundOutput* const output = []() -> platform::SoundOutput* {
+        // The library stays loaded after the QLibrary object goes.
+        QLibrary module(QString::fromStdString(platform::besideProgram(ORVANTA_SOUND_MODULE_NAME, ORVANTA_SOUND_MODULE)));
+        const auto entry = reinterpret_cast<platform::SoundOutputEntry>(module.resolve(platform::kSoundOutputEntry));
+        return entry ? entry() : nullptr;
+    }();
+    return output;
 }
 
 std::uint32_t le(const QByteArray& bytes, qsizetype at, int size)
@@ -98,26 +105,22 @@ OSStatus PlaySoundFile(const std::string& path)
     const std::optional<int> length = wavLengthMs(file);
     if (!length)
         return fnfErr;
-    if (!platform::hooks().assumeAudioOutput && QMediaDevices::defaultAudioOutput().isNull())
+    platform::SoundOutput* output = soundOutput();
+    if (!output || (!platform::hooks().assumeAudioOutput && !output->hasOutput()))
         return notEnoughHardwareErr;
 
-    SoundState& s = soundState();
-    auto& effect = s.effects[file];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(file));
-    }
-    QSoundEffect* sound = effect.get();
-    ++s.waiting;
+    const QByteArray name = file.toUtf8();
+    ++soundState().waiting;
     // Loading and playing together never take longer than the sound and the start margin: without
     // a working output Qt may report the sound as playing for ever.
     QElapsedTimer clock;
     clock.start();
-    waitUntil([sound] { return sound->status() != QSoundEffect::Loading; }, clock, kStartMarginMs);
+    using Status = platform::SoundOutput::Status;
+    waitUntil([&] { return output->prepare(name.constData()) != Status::Loading; }, clock, kStartMarginMs);
     OSStatus status = notEnoughHardwareErr;
-    if (sound->status() == QSoundEffect::Ready) {
-        sound->play();
-        waitUntil([sound] { return !sound->isPlaying(); }, clock, *length + kStartMarginMs);
+    if (output->prepare(name.constData()) == Status::Ready) {
+        output->play(name.constData());
+        waitUntil([&] { return !output->isPlaying(name.constData()); }, clock, *length + kStartMarginMs);
         status = noErr;
     }
     endWait();
