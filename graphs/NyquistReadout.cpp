@@ -40,15 +40,24 @@ constexpr double kDecadePerStep = 0.004347826087;
 constexpr std::array<double, 19> kTickY{50.5,  56.5,  63.5,  71.5,  81.5,  92.5,  105.5, 123.5, 148.5, 191.5,
                                         197.5, 204.5, 212.5, 222.5, 233.5, 246.5, 263.5, 288.5, 330.5};
 
+// An arrow is inactive at its end of the slider.
+int ArrowState(ControlNumber arrow)
+{
+    const bool canMove = arrow == kUpArrow ? CursorPosi < 460 : CursorPosi > 0;
+    return canMove ? ControlState::Active : ControlState::Inactive;
+}
+
 void SetArrowStates()
 {
-    SetControlState(kUpArrow, CursorPosi < 460 ? ControlState::Active : ControlState::Inactive);
-    SetControlState(kDownArrow, CursorPosi > 0 ? ControlState::Active : ControlState::Inactive);
+    SetControlState(kUpArrow, ArrowState(kUpArrow));
+    SetControlState(kDownArrow, ArrowState(kDownArrow));
 }
 
 void MakeArrow(ControlNumber n, const Rect& rect, const PString& help, const char* picture)
 {
-    DefineControl(n, {.state = ControlState::Active,
+    // Defined in the state that SetArrowStates gives it, so that a redraw does not switch an
+    // arrow off and on again (each switch repaints it).
+    DefineControl(n, {.state = ArrowState(n),
                       .value = 0,
                       .minimum = 0,
                       .maximum = 0,

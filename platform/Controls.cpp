@@ -634,8 +634,10 @@ void applyGeometry(WindowRecord& window, ControlRecord& record)
     if (auto* slider = qobject_cast<QSlider*>(record.widget.data())) {
         const bool vertical = geometry.height() > geometry.width();
         slider->setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
-        slider->setInvertedAppearance(vertical &&
-                                      !((record.kind - ControlKind::Slider) & ControlKind::SliderReverse));
+        // Qt repaints the slider on every call, also when nothing changes.
+        const bool inverted = vertical && !((record.kind - ControlKind::Slider) & ControlKind::SliderReverse);
+        if (slider->invertedAppearance() != inverted)
+            slider->setInvertedAppearance(inverted);
     } else if (record.kind == ControlKind::Separator) {
         static_cast<QFrame*>(record.widget.data())
             ->setFrameShape(geometry.width() >= geometry.height() ? QFrame::HLine : QFrame::VLine);
@@ -1203,7 +1205,11 @@ OSStatus BevelButtonSetCGImage(ControlNumber n, ImageRef image)
     ControlRecord* record = platform::currentControl(n);
     auto* bevel = record ? qobject_cast<QToolButton*>(record->widget.data()) : nullptr;
     if (bevel && image) {
-        bevel->setIcon(QIcon(QPixmap::fromImage(image->image)));
+        // The Nyquist readout sets its arrows' pictures again at every redraw.
+        if (record->icon != image) {
+            record->icon = image;
+            bevel->setIcon(QIcon(QPixmap::fromImage(image->image)));
+        }
         bevel->setIconSize(image->image.size().boundedTo(bevel->size() - QSize(4, 4)));
     }
     return noErr;

@@ -91,6 +91,7 @@ struct ControlRecord {
     std::int32_t size = ControlSize::Normal;
     std::int32_t bevelKind = 0;
     PicHandle picture;
+    ImageRef icon; // what a bevel button shows
     QString helpText;
     TagSide helpSide = TagSide::Below;
     ControlFontStyle font;

@@ -64,4 +64,45 @@ TEST_F(ResponseWindowTest, WhatTheWindowShowsIsAWholeRepaintAfterEveryStep)
     }
 }
 
+class PaintCount : public QObject {
+  public:
+    explicit PaintCount(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    ~PaintCount() override { widget_->removeEventFilter(this); }
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+
+  private:
+    QWidget* widget_;
+};
+
+// A redraw repaints the content once: a control that the redraw defines again as it was (an
+// arrow's picture and state, the slider's direction) must not ask for a second repaint of its own.
+TEST_F(ResponseWindowTest, ARedrawRepaintsTheContentOnce)
+{
+    OpenDesign(3);
+    QWidget* content = platform::test::content(ResponseWindow);
+    ASSERT_NE(content, nullptr);
+    const auto redrawTwice = [&](int item, const char* name) {
+        platform::test::chooseMenuItem(kResponseMenu, item);
+        QCoreApplication::processEvents();
+        PaintCount count(content);
+        platform::test::chooseMenuItem(kResponseMenu, item);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(count.paints, 1) << name;
+    };
+    redrawTwice(1, "amplitude");
+    redrawTwice(7, "nyquist");
+    Key(EventKind::RawKeyDown, CharCode::OptionD, Modifier::Option);
+    QCoreApplication::processEvents();
+    redrawTwice(1, "amplitude with the readout");
+    redrawTwice(7, "nyquist with its slider");
+    redrawTwice(9, "step with the readout");
+}
+
 } // namespace
