@@ -44,32 +44,23 @@ std::optional<std::string> resourcePath(std::string_view name, std::string_view 
     return path;
 }
 
-// Images are decoded once: building the response window shows a dozen, and a redraw of the
-// filter tab paints its circuit picture. A file changed on disk since is decoded again.
+// Images are decoded once and kept for the run, since the bundle does not change under the program:
+// building the response window shows a dozen, and every redraw asks for the legend pictures, the
+// arrows and the circuit picture again. A name that had no picture is looked up again.
 ImageRef loadImage(const std::optional<std::string>& path)
 {
     if (!path)
         return nullptr;
-    struct Decoded {
-        std::int64_t seconds = 0, nanoseconds = 0, size = 0;
-        ImageRef image;
-    };
-    static auto* decoded = new std::map<std::string, Decoded>;
-    // One stat, in UTC: the redraws ask for the legend pictures every time, and a local-time
-    // modification date makes the C library look at the time zone file on each call.
+    static auto* decoded = new std::map<std::string, ImageRef>;
+    if (const auto it = decoded->find(*path); it != decoded->end() && it->second)
+        return it->second;
     struct stat status = {};
     if (::stat(path->c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return nullptr;
-    const Decoded version{status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_size, nullptr};
-    if (const auto it = decoded->find(*path); it != decoded->end() && it->second.seconds == version.seconds &&
-                                              it->second.nanoseconds == version.nanoseconds &&
-                                              it->second.size == version.size)
-        return it->second.image;
     QImage image(QString::fromStdString(*path));
-    Decoded& entry = (*decoded)[*path] = version;
-    entry.image =
-        image.isNull() ? nullptr : std::make_shared<const BundleImage>(BundleImage{std::move(image), {}});
-    return entry.image;
+    ImageRef& entry = (*decoded)[*path];
+    entry = image.isNull() ? nullptr : std::make_shared<const BundleImage>(BundleImage{std::move(image), {}});
+    return entry;
 }
 
 struct CursorState {

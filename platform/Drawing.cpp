@@ -506,7 +506,9 @@ void eraseBackingRect(int window, const DrawRect& rect)
         const QRectF area =
             QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).normalized();
         painter.fillRect(area, Qt::white);
-        return Extent::around(area, 1);
+        // The aligned rectangle holds every pixel a fill touches; a margin would reach the
+        // controls beside the area, which Qt would then repaint for a row or column.
+        return Extent::around(area, 0);
     });
 }
 

@@ -64,26 +64,36 @@ TEST_F(ResponseWindowTest, WhatTheWindowShowsIsAWholeRepaintAfterEveryStep)
     }
 }
 
+// Counts the paint events of the content, and of the controls below the graph area.
 class PaintCount : public QObject {
   public:
-    explicit PaintCount(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
-    ~PaintCount() override { widget_->removeEventFilter(this); }
-    int paints = 0;
+    explicit PaintCount(QWidget* content) : content_(content) { qApp->installEventFilter(this); }
+    ~PaintCount() override { qApp->removeEventFilter(this); }
+    int content = 0;
+    int below = 0;
 
   protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* object, QEvent* event) override
     {
-        paints += event->type() == QEvent::Paint;
+        if (event->type() != QEvent::Paint || !object->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(object);
+        if (widget == content_)
+            ++content;
+        else if (content_->isAncestorOf(widget) && widget->mapTo(content_, QPoint(0, 0)).y() >= kGraphBottom)
+            ++below;
         return false;
     }
 
   private:
-    QWidget* widget_;
+    static constexpr int kGraphBottom = 405;
+    QWidget* content_;
 };
 
 // A redraw repaints the content once: a control that the redraw defines again as it was (an
-// arrow's picture and state, the slider's direction) must not ask for a second repaint of its own.
-TEST_F(ResponseWindowTest, ARedrawRepaintsTheContentOnce)
+// arrow's picture and state, the slider's direction) must not ask for a second repaint of its own,
+// and the fields and tabs below the graph area stay as they are.
+TEST_F(ResponseWindowTest, ARedrawRepaintsTheContentOnceAndNothingBelowTheGraph)
 {
     OpenDesign(3);
     QWidget* content = platform::test::content(ResponseWindow);
@@ -94,10 +104,12 @@ TEST_F(ResponseWindowTest, ARedrawRepaintsTheContentOnce)
         PaintCount count(content);
         platform::test::chooseMenuItem(kResponseMenu, item);
         QCoreApplication::processEvents();
-        EXPECT_EQ(count.paints, 1) << name;
+        EXPECT_EQ(count.content, 1) << name;
+        EXPECT_EQ(count.below, 0) << name;
     };
     redrawTwice(1, "amplitude");
     redrawTwice(7, "nyquist");
+    redrawTwice(12, "vent information");
     Key(EventKind::RawKeyDown, CharCode::OptionD, Modifier::Option);
     QCoreApplication::processEvents();
     redrawTwice(1, "amplitude with the readout");
