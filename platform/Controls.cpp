@@ -24,12 +24,15 @@
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
+#include <QStyleOption>
 #include <QTabBar>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace orvanta {
@@ -235,6 +238,111 @@ bool isReusable(int kind)
     return kind == ControlKind::StaticText || isPicture(kind) || isTriangle(kind);
 }
 
+// A static text paints what QLabel paints through the style (QPainter::drawText's layout, drawn
+// line by line), from a layout kept while its text, font, size and alignment stay. QLabel lays its
+// text out again at every paint, and each graph redraw repaints the legend texts. Anything that
+// path does not cover (a frame, a margin, a disabled text, a shortcut, a tab, a decorated font,
+// another style) paints as QLabel paints it.
+class StaticTextLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        const QFont font = painter.font();
+        if (frameShape() != QFrame::NoFrame || contentsRect() != rect() || margin() != 0 || indent() > 0 ||
+            !wordWrap() || !isEnabled() || buddy() || textFormat() != Qt::PlainText || font.underline() ||
+            font.overline() || font.strikeOut() || style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0 ||
+            text().contains(QChar(0x9c)) || text().contains(QLatin1Char('\t'))) {
+            painter.end();
+            QLabel::paintEvent(event);
+            return;
+        }
+        if (text().isEmpty())
+            return;
+        const int flags = int(alignment());
+        if (!layout_ || keptText_ != text() || keptFont_ != font || keptSize_ != size() || keptFlags_ != flags)
+            layOut(font, flags);
+        QStyleOption option;
+        option.initFrom(this);
+        painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+        const QRectF r = rect();
+        const bool clip = !r.contains(bounds_);
+        if (clip)
+            painter.setClipRect(r, Qt::IntersectClip);
+        for (int i = 0; i < layout_->lineCount(); ++i) {
+            const QTextLine line = layout_->lineAt(i);
+            const qreal advance = line.horizontalAdvance();
+            qreal x = 0;
+            if (flags & Qt::AlignRight)
+                x = r.width() - advance;
+            else if (flags & Qt::AlignHCenter)
+                x = (r.width() - advance) / 2;
+            line.draw(&painter, QPointF(r.x() + x, r.y() + yOffset_));
+        }
+    }
+
+  private:
+    void layOut(const QFont& font, int flags)
+    {
+        keptText_ = text();
+        keptFont_ = font;
+        keptSize_ = size();
+        keptFlags_ = flags;
+        QString shown = keptText_;
+        for (QChar& c : shown) {
+            if (c == QLatin1Char('\r'))
+                c = QLatin1Char(' ');
+            else if (c == QLatin1Char('\n'))
+                c = QChar::LineSeparator;
+        }
+        layout_ = std::make_unique<QTextLayout>(shown, font);
+        QTextOption textOption;
+        textOption.setTextDirection(Qt::LeftToRight);
+        textOption.setAlignment(Qt::AlignLeft);
+        layout_->setTextOption(textOption);
+        layout_->setCacheEnabled(true);
+        const QRectF r = rect();
+        const qreal leading = QFontMetricsF(font).leading();
+        qreal height = -leading;
+        qreal width = 0;
+        layout_->beginLayout();
+        for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+            line.setLineWidth(std::max<qreal>(0, r.width()));
+            height += leading;
+            // Lines start on whole pixels.
+            height = std::ceil(height);
+            line.setPosition(QPointF(0, height));
+            height += line.ascent() + line.descent();
+            width = std::max(width, line.naturalTextWidth());
+            if (height >= r.height())
+                break;
+        }
+        layout_->endLayout();
+        yOffset_ = 0;
+        if (flags & Qt::AlignBottom)
+            yOffset_ = r.height() - height;
+        else if (flags & Qt::AlignVCenter)
+            yOffset_ = (r.height() - height) / 2;
+        qreal x = 0;
+        if (flags & Qt::AlignRight)
+            x = r.width() - width;
+        else if (flags & Qt::AlignHCenter)
+            x = (r.width() - width) / 2;
+        bounds_ = QRectF(r.x() + x, r.y() + yOffset_, width, height);
+    }
+
+    std::unique_ptr<QTextLayout> layout_;
+    QString keptText_;
+    QFont keptFont_;
+    QSize keptSize_;
+    int keptFlags_ = 0;
+    qreal yOffset_ = 0;
+    QRectF bounds_;
+};
+
 // A slider is painted in bands of fewer rows than Qt's raster engine hands to its thread pool:
 // for a blit of a hundred rows or more it wakes pooled threads, and that hand-over cost seven
 // times the painting of the Nyquist readout's slider. At the unit scale each band clips the same
@@ -416,7 +524,7 @@ QWidget* createWidget(ControlRecord& record, QWidget* parent)
     } else if (kind == ControlKind::GroupBox || kind == ControlKind::GroupBoxSecondary) {
         widget = new QGroupBox(parent);
     } else if (kind == ControlKind::StaticText) {
-        auto* label = new QLabel(parent);
+        auto* label = new StaticTextLabel(parent);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         widget = label;

@@ -258,6 +258,60 @@ TEST(Controls, ASliderLooksLikeQtsOwn)
     }
 }
 
+// A static text paints as Qt's own label paints it: aligned, wrapped onto lines, on lines of its
+// own, cut at its bottom, inactive, in its own colour and at both scales.
+TEST(Controls, AStaticTextLooksLikeQtsOwnLabel)
+{
+    openDocumentWindow(DefaultParametersWindow, 400, 300, {WindowAttribute::Compositing});
+    const struct {
+        const char* text;
+        int width, height;
+        int just, size, state;
+    } cases[] = {
+        {"Total", 40, 16, TextJust::Default, 13, ControlState::Active},
+        {"Filter", 60, 16, TextJust::Center, 13, ControlState::Active},
+        {"Box", 50, 16, TextJust::Right, 12, ControlState::Active},
+        {"A longer text that wraps onto lines", 90, 60, TextJust::Center, 12, ControlState::Active},
+        {"Two\rlines", 120, 40, TextJust::Default, 13, ControlState::Active},
+        {"A\ttab", 120, 16, TextJust::Center, 13, ControlState::Active},
+        {"Taller than its box, so cut", 60, 20, TextJust::Right, 14, ControlState::Active},
+        {"Inactive", 70, 16, TextJust::Default, 13, ControlState::Inactive},
+    };
+    ControlNumber n = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        DefineControl(n, {.state = c.state,
+                          .title = PString(c.text),
+                          .rect = RectLTRB(10, 10, 10 + c.width, 10 + c.height),
+                          .kind = ControlKind::StaticText});
+        SetButtonFontStyle(n, {.size = c.size, .just = c.just, .foreColor = RGBColor{0, 0, 40000}});
+        auto* ours = qobject_cast<QLabel*>(test::control(DefaultParametersWindow, n));
+        ASSERT_NE(ours, nullptr);
+        QLabel qts(ours->parentWidget());
+        qts.setTextFormat(Qt::PlainText);
+        qts.setWordWrap(true);
+        qts.setAlignment(ours->alignment());
+        qts.setFont(ours->font());
+        qts.setPalette(ours->palette());
+        qts.setEnabled(ours->isEnabled());
+        qts.setText(ours->text());
+        qts.setGeometry(ours->geometry());
+        for (const qreal scale : {1.0, 2.0}) {
+            QImage a(ours->size() * scale, QImage::Format_ARGB32_Premultiplied);
+            a.setDevicePixelRatio(scale);
+            a.fill(Qt::white);
+            QImage b = a;
+            // Twice: the second paint draws from what the first one kept.
+            ours->render(&a);
+            ours->render(&a);
+            qts.render(&b);
+            qts.render(&b);
+            EXPECT_EQ(a, b) << "at scale " << scale;
+        }
+        ++n;
+    }
+}
+
 // A redefinition keeps the controls defined again, with their widgets, and removes the rest of
 // the ones named; a control not named, or one defined as another kind, is left to its own rules.
 TEST(Controls, ARedefinitionKeepsWhatIsDefinedAgainAndRemovesTheRest)
