@@ -457,6 +457,14 @@ bool menuInfo(MenuID id, QString& title, bool& enabled, bool& inBar, std::vector
     return true;
 }
 
+QAction* menuItemAction(MenuID id, int item)
+{
+    const Menu* menu = menuOrNull(id);
+    if (!menu || !menu->menu || item < 1 || item > int(menu->items.size()))
+        return nullptr;
+    return menu->items[std::size_t(item - 1)].action;
+}
+
 } // namespace platform
 
 using platform::MenuItem;

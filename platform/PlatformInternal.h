@@ -267,6 +267,8 @@ struct MenuItemSnapshot {
     QAction* action = nullptr;
 };
 bool menuInfo(MenuID id, QString& title, bool& enabled, bool& inBar, std::vector<MenuItemSnapshot>& items);
+// The action of item 1, 2, ... of a menu; none for a number it does not have.
+QAction* menuItemAction(MenuID id, int item);
 
 // The shape the program's cursor has now; the arrow when it shows the system's own.
 Qt::CursorShape currentCursorShape();

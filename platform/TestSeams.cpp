@@ -151,14 +151,8 @@ std::optional<MenuInfo> menu(MenuID id)
 
 bool chooseMenuItem(MenuID id, int item)
 {
-    QString title;
-    bool enabled = false;
-    bool inBar = false;
-    std::vector<MenuItemSnapshot> items;
-    if (!menuInfo(id, title, enabled, inBar, items) || item < 1 || item > int(items.size()))
-        return false;
-    QAction* action = items[std::size_t(item - 1)].action;
-    if (!action->isEnabled() || action->isSeparator())
+    QAction* action = menuItemAction(id, item);
+    if (!action || !action->isEnabled() || action->isSeparator())
         return false;
     action->trigger();
     return true;
