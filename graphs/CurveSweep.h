@@ -7,7 +7,9 @@
 #include "model/SystemType.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace orvanta {
@@ -88,9 +90,17 @@ class KeptSweep {
     {
         const Inputs now = Inputs::current(inputs);
         if (filled_ && now.sameAs(inputs_)) {
+            // The first point sets the whole state; the others only what differs between points.
             std::size_t i = 0;
             Sweep(from, step, [&] {
-                Restore(kResponsePoint, points_[i++]);
+                if (i == 0) {
+                    Restore(kResponsePoint, points_[0]);
+                } else {
+                    const PointState& values = points_[i];
+                    for (const std::size_t v : varying_)
+                        *kResponsePoint[v] = values[v];
+                }
+                ++i;
                 mapped();
             });
             Restore(kSystemCoefficients, coefficientsAfter_);
@@ -98,12 +108,15 @@ class KeptSweep {
         }
         filled_ = false;
         points_.clear();
+        std::vector<PointState> afterMapping;
         Sweep(from, step, [&] {
             SetPointFrequency(inputs);
             point();
             points_.push_back(Keep(kResponsePoint));
             mapped();
+            afterMapping.push_back(Keep(kResponsePoint));
         });
+        varying_ = Varying(points_, afterMapping);
         coefficientsAfter_ = Keep(kSystemCoefficients);
         inputs_ = now;
         filled_ = true;
@@ -145,6 +158,27 @@ class KeptSweep {
             *to[i] = values[i];
     }
 
+    // The values that are not the same, to the bit, at every point both as evaluated and after the
+    // mapping. The others hold one value all along the sweep, so that a replay which sets the
+    // first point whole and then these alone passes through the states the evaluation did.
+    static std::vector<std::size_t> Varying(const std::vector<PointState>& evaluated,
+                                            const std::vector<PointState>& mapped)
+    {
+        std::vector<std::size_t> varying;
+        if (evaluated.empty())
+            return varying;
+        const PointState& first = evaluated.front();
+        const auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+        for (std::size_t v = 0; v < first.size(); ++v) {
+            bool constant = true;
+            for (std::size_t i = 0; i < evaluated.size() && constant; ++i)
+                constant = same(evaluated[i][v], first[v]) && same(mapped[i][v], first[v]);
+            if (!constant)
+                varying.push_back(v);
+        }
+        return varying;
+    }
+
     struct Inputs {
         Coefficients coefficients;
         PointState point;
@@ -161,6 +195,7 @@ class KeptSweep {
     bool filled_ = false;
     Inputs inputs_{};
     std::vector<PointState> points_;
+    std::vector<std::size_t> varying_;
     Coefficients coefficientsAfter_{};
 };
 

@@ -108,6 +108,40 @@ TEST(KeptSweep, ReplaysOnlyTheSameInputs)
     ImpedanceCoefficients = false;
 }
 
+// The mapping writes point state too, as the curves' mappings write the point record's x and y:
+// a replay still meets at every point the state the evaluation met, also where the evaluator sets
+// a value to the same constant at each point and the mapping overwrites it.
+TEST(KeptSweep, AReplayMeetsTheStatesTheEvaluationMet)
+{
+    const auto evaluate = [] {
+        ++evaluations;
+        yy = A01 * f;
+        PP = 7;
+    };
+    std::vector<std::array<double, 5>> seen;
+    const auto mapping = [&seen] {
+        seen.push_back({yy, PP, QQ, gg, MM});
+        PP = -1;
+        QQ = QQ + yy;
+        gg = 3;
+        MM = MM + 1;
+    };
+    KeptSweep kept;
+    Design();
+    evaluations = 0;
+    kept.run(3, -0.01, ReadsBoth, evaluate, mapping);
+    const auto first = seen;
+    const std::vector<double> after = Everything();
+    ASSERT_GT(first.size(), 2u);
+
+    Design();
+    seen.clear();
+    kept.run(3, -0.01, ReadsBoth, evaluate, mapping);
+    EXPECT_EQ(evaluations, int(first.size())) << "replayed";
+    EXPECT_EQ(seen, first);
+    EXPECT_EQ(std::memcmp(Everything().data(), after.data(), after.size() * sizeof(double)), 0);
+}
+
 // A walk to the pointer: its end state is set again for the same inputs, point and curve.
 TEST(KeptSweep, WalksAgainOnlyForAnotherPointCurveOrInput)
 {
