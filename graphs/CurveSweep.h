@@ -168,7 +168,9 @@ class KeptSweep {
         if (evaluated.empty())
             return varying;
         const PointState& first = evaluated.front();
-        const auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+        const auto same = [](double a, double b) {
+            return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+        };
         for (std::size_t v = 0; v < first.size(); ++v) {
             bool constant = true;
             for (std::size_t i = 0; i < evaluated.size() && constant; ++i)

@@ -102,7 +102,8 @@ void resetCursor()
 
 std::string besideProgram(const char* name, const char* inBuild)
 {
-    const QString nextToProgram = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
+    const QString nextToProgram =
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
     if (QFileInfo::exists(nextToProgram))
         return nextToProgram.toStdString();
     // Programs run from the build tree, such as the tests, use the build's.

@@ -22,9 +22,9 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyleOption>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
-#include <QStyleOption>
 #include <QTabBar>
 #include <QTextLayout>
 #include <QToolButton>
@@ -254,7 +254,8 @@ class StaticTextLabel : public QLabel {
         const QFont font = painter.font();
         if (frameShape() != QFrame::NoFrame || contentsRect() != rect() || margin() != 0 || indent() > 0 ||
             !wordWrap() || !isEnabled() || buddy() || textFormat() != Qt::PlainText || font.underline() ||
-            font.overline() || font.strikeOut() || style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0 ||
+            font.overline() || font.strikeOut() ||
+            style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0 ||
             text().contains(QChar(0x9c)) || text().contains(QLatin1Char('\t'))) {
             painter.end();
             QLabel::paintEvent(event);
@@ -263,8 +264,11 @@ class StaticTextLabel : public QLabel {
         if (text().isEmpty())
             return;
         const int flags = int(alignment());
-        if (!layout_ || keptText_ != text() || keptFont_ != font || keptSize_ != size() || keptFlags_ != flags)
-            layOut(font, flags);
+        // Equal fonts may be sized for devices of other resolutions (a page, an image).
+        const QSize dpi(painter.device()->logicalDpiX(), painter.device()->logicalDpiY());
+        if (!layout_ || keptText_ != text() || keptFont_ != font || keptDpi_ != dpi || keptSize_ != size() ||
+            keptFlags_ != flags)
+            layOut(font, dpi, flags);
         QStyleOption option;
         option.initFrom(this);
         painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
@@ -285,10 +289,11 @@ class StaticTextLabel : public QLabel {
     }
 
   private:
-    void layOut(const QFont& font, int flags)
+    void layOut(const QFont& font, QSize dpi, int flags)
     {
         keptText_ = text();
         keptFont_ = font;
+        keptDpi_ = dpi;
         keptSize_ = size();
         keptFlags_ = flags;
         QString shown = keptText_;
@@ -337,6 +342,7 @@ class StaticTextLabel : public QLabel {
     std::unique_ptr<QTextLayout> layout_;
     QString keptText_;
     QFont keptFont_;
+    QSize keptDpi_;
     QSize keptSize_;
     int keptFlags_ = 0;
     qreal yOffset_ = 0;

@@ -37,8 +37,10 @@ platform::SoundOutput* soundOutput()
 {
     static platform::SoundOutput* const output = []() -> platform::SoundOutput* {
         // The library stays loaded after the QLibrary object goes.
-        QLibrary module(QString::fromStdString(platform::besideProgram(ORVANTA_SOUND_MODULE_NAME, ORVANTA_SOUND_MODULE)));
-        const auto entry = reinterpret_cast<platform::SoundOutputEntry>(module.resolve(platform::kSoundOutputEntry));
+        QLibrary module(
+            QString::fromStdString(platform::besideProgram(ORVANTA_SOUND_MODULE_NAME, ORVANTA_SOUND_MODULE)));
+        const auto entry =
+            reinterpret_cast<platform::SoundOutputEntry>(module.resolve(platform::kSoundOutputEntry));
         return entry ? entry() : nullptr;
     }();
     return output;

@@ -308,6 +308,15 @@ TEST(Controls, AStaticTextLooksLikeQtsOwnLabel)
             qts.render(&b);
             EXPECT_EQ(a, b) << "at scale " << scale;
         }
+        // On a device of another resolution, after the screen's layout was kept.
+        QImage a(ours->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        a.setDotsPerMeterX(7559);
+        a.setDotsPerMeterY(7559);
+        a.fill(Qt::white);
+        QImage b = a;
+        ours->render(&a);
+        qts.render(&b);
+        EXPECT_EQ(a, b) << "at 192 dpi";
         ++n;
     }
 }

@@ -51,9 +51,10 @@ class BusThread : public QThread {
             // Made here, so that its messages are handled on this thread.
             FakeNetworkManager manager(state);
             QDBusConnection bus = QDBusConnection::connectToBus(address_, QStringLiteral("fake-nm"));
-            serving = bus.isConnected() &&
-                      bus.registerVirtualObject(QStringLiteral("/org/freedesktop/NetworkManager"), &manager) &&
-                      bus.registerService(kNetworkManager);
+            serving =
+                bus.isConnected() &&
+                bus.registerVirtualObject(QStringLiteral("/org/freedesktop/NetworkManager"), &manager) &&
+                bus.registerService(kNetworkManager);
             ready.release();
             if (serving)
                 exec();
