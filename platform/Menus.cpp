@@ -460,9 +460,8 @@ bool menuInfo(MenuID id, QString& title, bool& enabled, bool& inBar, std::vector
 QAction* menuItemAction(MenuID id, int item)
 {
     const Menu* menu = menuOrNull(id);
-    if (!menu || !menu->menu || item < 1 || item > int(menu->items.size()))
-        return nullptr;
-    return menu->items[std::size_t(item - 1)].action;
+    const MenuItem* found = menu && menu->menu ? itemOrNull(id, item) : nullptr;
+    return found ? found->action : nullptr;
 }
 
 } // namespace platform
