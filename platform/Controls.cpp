@@ -139,17 +139,84 @@ class Placard : public QFrame {
     }
 };
 
-// A bevel button; one with a menu shows a small arrow at its right edge and centres its title in
-// the room left of the arrow, so that the two never meet.
-class BevelButton : public QToolButton {
+// A tool button keeps the picture of its last paint while everything the style draws it from
+// stays the same: the style composes a tool button from its own cached pictures at every paint,
+// and the readout's triangle and arrows lie in the area that each redraw erases. The picture is
+// composed on a transparent image and drawn over the background, as the style draws its own
+// pictures. That gives the pixels of a direct paint at the unit scale; at other scales the style's
+// pictures come out differently on an image, and the button paints directly.
+class KeptToolButton : public QToolButton {
   public:
     using QToolButton::QToolButton;
 
   protected:
     void paintEvent(QPaintEvent* event) override
     {
-        if (!menu()) {
+        QPainter painter(this);
+        if (painter.paintEngine()->paintDevice()->devicePixelRatio() != 1) {
+            painter.end();
             QToolButton::paintEvent(event);
+            return;
+        }
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const Look look{option};
+        if (picture_.isNull() || !(look == kept_)) {
+            kept_ = look;
+            picture_ = QImage(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+            picture_.fill(Qt::transparent);
+            // Set up as a painter on the widget is.
+            QPainter on(&picture_);
+            on.setPen(QPen(palette().brush(foregroundRole()), 1));
+            on.setBackground(palette().brush(backgroundRole()));
+            on.setFont(font());
+            style()->drawComplexControl(QStyle::CC_ToolButton, &option, &on, this);
+        }
+        painter.drawImage(QPointF(0, 0), picture_);
+    }
+
+  private:
+    struct Look {
+        Look() = default;
+        explicit Look(const QStyleOptionToolButton& o)
+            : state(int(o.state)), size(o.rect.size()), features(int(o.features)), arrow(o.arrowType),
+              style(o.toolButtonStyle), iconSize(o.iconSize), icon(o.icon.cacheKey()), text(o.text),
+              font(o.font), palette(o.palette.cacheKey()), controls(int(o.subControls)),
+              active(int(o.activeSubControls)), direction(o.direction)
+        {
+        }
+        bool operator==(const Look&) const = default;
+
+        int state = 0;
+        QSize size;
+        int features = 0;
+        Qt::ArrowType arrow = Qt::NoArrow;
+        Qt::ToolButtonStyle style = Qt::ToolButtonIconOnly;
+        QSize iconSize;
+        qint64 icon = 0;
+        QString text;
+        QFont font;
+        qint64 palette = 0;
+        int controls = 0;
+        int active = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+    };
+
+    Look kept_;
+    QImage picture_;
+};
+
+// A bevel button; one with a menu shows a small arrow at its right edge and centres its title in
+// the room left of the arrow, so that the two never meet.
+class BevelButton : public KeptToolButton {
+  public:
+    using KeptToolButton::KeptToolButton;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!menu()) {
+            KeptToolButton::paintEvent(event);
             return;
         }
         QStylePainter painter(this);
@@ -503,7 +570,7 @@ QWidget* createWidget(ControlRecord& record, QWidget* parent)
                          [bevel](QAction* a) { bevelChosen(bevel, a); });
         widget = bevel;
     } else if (isTriangle(kind)) {
-        auto* triangle = new QToolButton(parent);
+        auto* triangle = new KeptToolButton(parent);
         triangle->setAutoRaise(true);
         triangle->setCheckable(kind & ControlKind::TriangleAutoToggle);
         updateTriangleArrow(triangle, kind);

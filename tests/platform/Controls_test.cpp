@@ -1,3 +1,4 @@
+#include "platform/Bundle.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Menus.h"
@@ -255,6 +256,57 @@ TEST(Controls, ASliderLooksLikeQtsOwn)
         ours->render(&a);
         qts.render(&b);
         EXPECT_EQ(a, b) << "at scale " << scale;
+    }
+}
+
+// A bevel button and a disclosure triangle paint as Qt's own tool buttons do, also when a paint
+// is served from what the one before kept and after their state changed.
+TEST(Controls, ToolButtonsLookLikeQtsOwn)
+{
+    openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
+    DefineControl(1, {.state = ControlState::Active, .rect = RectLTRB(470, 267, 495, 292),
+                      .kind = ControlKind::BevelButtonSmall});
+    BevelButtonSetCGImage(1, CreateCGImageFromBundleResource("UpArrow.png", "Images"));
+    DefineControl(2, {.state = ControlState::Active, .title = PString("Info"),
+                      .rect = RectLTRB(10, 10, 60, 30), .kind = ControlKind::BevelButtonNormal});
+    DefineControl(3, {.state = ControlState::Active, .value = 0, .rect = RectLTRB(498, 5, 512, 25),
+                      .kind = ControlKind::Triangle + ControlKind::TriangleAutoToggle});
+    for (const ControlNumber n : {1, 2, 3}) {
+        auto* ours = qobject_cast<QToolButton*>(test::control(ResponseWindow, n));
+        ASSERT_NE(ours, nullptr);
+        QToolButton qts(ours->parentWidget());
+        qts.setGeometry(ours->geometry().translated(0, 300));
+        qts.setFont(ours->font());
+        qts.setPalette(ours->palette());
+        qts.setAutoRaise(ours->autoRaise());
+        qts.setCheckable(ours->isCheckable());
+        qts.setToolButtonStyle(ours->toolButtonStyle());
+        qts.show();
+        const auto same = [&](const char* when) {
+            qts.setArrowType(ours->arrowType());
+            qts.setIcon(ours->icon());
+            qts.setIconSize(ours->iconSize());
+            qts.setText(ours->text());
+            qts.setEnabled(ours->isEnabled());
+            qts.setChecked(ours->isChecked());
+            for (const qreal scale : {1.0, 2.0}) {
+                QImage a(ours->size() * scale, QImage::Format_ARGB32_Premultiplied);
+                a.setDevicePixelRatio(scale);
+                a.fill(Qt::white);
+                QImage b = a;
+                ours->render(&a);
+                ours->render(&a);
+                qts.render(&b);
+                qts.render(&b);
+                EXPECT_EQ(a, b) << "control " << n << ", " << when << ", at scale " << scale;
+            }
+        };
+        same("as defined");
+        SetControlState(n, ControlState::Inactive);
+        same("inactive");
+        SetControlState(n, ControlState::Active);
+        SetControlValue(n, 1);
+        same("with its value set");
     }
 }
 
