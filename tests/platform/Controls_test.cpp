@@ -264,12 +264,17 @@ TEST(Controls, ASliderLooksLikeQtsOwn)
 TEST(Controls, ToolButtonsLookLikeQtsOwn)
 {
     openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
-    DefineControl(1, {.state = ControlState::Active, .rect = RectLTRB(470, 267, 495, 292),
+    DefineControl(1, {.state = ControlState::Active,
+                      .rect = RectLTRB(470, 267, 495, 292),
                       .kind = ControlKind::BevelButtonSmall});
     BevelButtonSetCGImage(1, CreateCGImageFromBundleResource("UpArrow.png", "Images"));
-    DefineControl(2, {.state = ControlState::Active, .title = PString("Info"),
-                      .rect = RectLTRB(10, 10, 60, 30), .kind = ControlKind::BevelButtonNormal});
-    DefineControl(3, {.state = ControlState::Active, .value = 0, .rect = RectLTRB(498, 5, 512, 25),
+    DefineControl(2, {.state = ControlState::Active,
+                      .title = PString("Info"),
+                      .rect = RectLTRB(10, 10, 60, 30),
+                      .kind = ControlKind::BevelButtonNormal});
+    DefineControl(3, {.state = ControlState::Active,
+                      .value = 0,
+                      .rect = RectLTRB(498, 5, 512, 25),
                       .kind = ControlKind::Triangle + ControlKind::TriangleAutoToggle});
     for (const ControlNumber n : {1, 2, 3}) {
         auto* ours = qobject_cast<QToolButton*>(test::control(ResponseWindow, n));
