@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace orvanta {
 namespace {
 
@@ -233,6 +235,28 @@ TEST(Controls, OmittedSettingsStayAndOnlyAGivenStateMarks)
     EXPECT_EQ(GetControlInfo(502, ControlInfo::Value), 1);
 }
 
+// A white picture of a control's size, at a screen's scale.
+QImage White(QSize size, qreal scale)
+{
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Our control and Qt's own widget, each painted twice on the same picture: the second paint of
+// ours draws from what the first one kept.
+void ExpectSamePicture(const QImage& blank, QWidget* ours, QWidget& qts, const std::string& what)
+{
+    QImage a = blank;
+    QImage b = blank;
+    ours->render(&a);
+    ours->render(&a);
+    qts.render(&b);
+    qts.render(&b);
+    EXPECT_EQ(a, b) << what;
+}
+
 // The program's slider paints in bands; its picture is the one Qt's own slider paints, at the
 // scales a screen may have.
 TEST(Controls, ASliderLooksLikeQtsOwn)
@@ -248,15 +272,8 @@ TEST(Controls, ASliderLooksLikeQtsOwn)
     qts.setInvertedControls(ours->invertedControls());
     qts.setGeometry(ours->geometry().translated(-40, 0));
     qts.show();
-    for (const qreal scale : {1.0, 2.0}) {
-        QImage a(ours->size() * scale, QImage::Format_ARGB32_Premultiplied);
-        a.setDevicePixelRatio(scale);
-        a.fill(Qt::white);
-        QImage b = a;
-        ours->render(&a);
-        qts.render(&b);
-        EXPECT_EQ(a, b) << "at scale " << scale;
-    }
+    for (const qreal scale : {1.0, 2.0})
+        ExpectSamePicture(White(ours->size(), scale), ours, qts, "at scale " + std::to_string(scale));
 }
 
 // A bevel button and a disclosure triangle paint as Qt's own tool buttons do, also when a paint
@@ -294,17 +311,10 @@ TEST(Controls, ToolButtonsLookLikeQtsOwn)
             qts.setText(ours->text());
             qts.setEnabled(ours->isEnabled());
             qts.setChecked(ours->isChecked());
-            for (const qreal scale : {1.0, 2.0}) {
-                QImage a(ours->size() * scale, QImage::Format_ARGB32_Premultiplied);
-                a.setDevicePixelRatio(scale);
-                a.fill(Qt::white);
-                QImage b = a;
-                ours->render(&a);
-                ours->render(&a);
-                qts.render(&b);
-                qts.render(&b);
-                EXPECT_EQ(a, b) << "control " << n << ", " << when << ", at scale " << scale;
-            }
+            for (const qreal scale : {1.0, 2.0})
+                ExpectSamePicture(White(ours->size(), scale), ours, qts,
+                                  "control " + std::to_string(n) + ", " + when + ", at scale " +
+                                      std::to_string(scale));
         };
         same("as defined");
         SetControlState(n, ControlState::Inactive);
@@ -353,27 +363,13 @@ TEST(Controls, AStaticTextLooksLikeQtsOwnLabel)
         qts.setEnabled(ours->isEnabled());
         qts.setText(ours->text());
         qts.setGeometry(ours->geometry());
-        for (const qreal scale : {1.0, 2.0}) {
-            QImage a(ours->size() * scale, QImage::Format_ARGB32_Premultiplied);
-            a.setDevicePixelRatio(scale);
-            a.fill(Qt::white);
-            QImage b = a;
-            // Twice: the second paint draws from what the first one kept.
-            ours->render(&a);
-            ours->render(&a);
-            qts.render(&b);
-            qts.render(&b);
-            EXPECT_EQ(a, b) << "at scale " << scale;
-        }
+        for (const qreal scale : {1.0, 2.0})
+            ExpectSamePicture(White(ours->size(), scale), ours, qts, "at scale " + std::to_string(scale));
         // On a device of another resolution, after the screen's layout was kept.
-        QImage a(ours->size() * 2, QImage::Format_ARGB32_Premultiplied);
-        a.setDotsPerMeterX(7559);
-        a.setDotsPerMeterY(7559);
-        a.fill(Qt::white);
-        QImage b = a;
-        ours->render(&a);
-        qts.render(&b);
-        EXPECT_EQ(a, b) << "at 192 dpi";
+        QImage dense = White(ours->size() * 2, 1);
+        dense.setDotsPerMeterX(7559);
+        dense.setDotsPerMeterY(7559);
+        ExpectSamePicture(dense, ours, qts, "at 192 dpi");
         ++n;
     }
 }
