@@ -39,13 +39,10 @@ int main(int argc, char** argv)
     design.setFixedSize(540, 710);
     design.show();
 
-    QNetworkAccessManager* network = nullptr;
     if (argc > 1) {
         const QUrl address(QString::fromLocal8Bit(argv[1]));
-        QTimer::singleShot(0, [&network, address] {
-            network = new QNetworkAccessManager;
-            network->get(QNetworkRequest(address));
-        });
+        QTimer::singleShot(
+            0, &app, [&app, address] { (new QNetworkAccessManager(&app))->get(QNetworkRequest(address)); });
     }
     return QApplication::exec();
 }

@@ -6,7 +6,6 @@
 #include "platform/WindowNumbers.h"
 
 #include <cmath>
-#include <cstring>
 #include <list>
 
 namespace orvanta {
@@ -37,19 +36,19 @@ const SweepGrid& GridOf(double from, double step)
 
 KeptSweep::Inputs KeptSweep::Inputs::current(unsigned inputs, double to)
 {
-    return {Keep(kSystemCoefficients), Keep(kResponsePoint), {FS, R1, R2, C10}, SysSelBtnNum,
-            ImpedanceCoefficients, inputs, to};
+    return {Keep(kSystemCoefficients),
+            Keep(kResponsePoint),
+            {FS, R1, R2, C10},
+            SysSelBtnNum,
+            ImpedanceCoefficients,
+            inputs,
+            to};
 }
 
-// Bit for bit: 0 and -0 are different inputs.
 bool KeptSweep::Inputs::sameAs(const Inputs& o) const
 {
-    const auto same = [](const auto& a, const auto& b) {
-        return std::memcmp(a.data(), b.data(), sizeof a) == 0;
-    };
-    return system == o.system && impedance == o.impedance && inputs == o.inputs &&
-           std::memcmp(&to, &o.to, sizeof to) == 0 && same(coefficients, o.coefficients) &&
-           same(point, o.point) && same(design, o.design);
+    return system == o.system && impedance == o.impedance && inputs == o.inputs && SameBits(to, o.to) &&
+           SameBits(coefficients, o.coefficients) && SameBits(point, o.point) && SameBits(design, o.design);
 }
 
 void CurveSegment(bool first)

@@ -3,11 +3,11 @@
 #include "model/DriverParameters.h"
 #include "model/PhysicalConstants.h"
 #include "model/ResponsePoint.h"
+#include "model/SameBits.h"
 #include "model/SystemCoefficients.h"
 #include "model/SystemType.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -168,13 +168,10 @@ class KeptSweep {
         if (evaluated.empty())
             return varying;
         const PointState& first = evaluated.front();
-        const auto same = [](double a, double b) {
-            return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-        };
         for (std::size_t v = 0; v < first.size(); ++v) {
             bool constant = true;
             for (std::size_t i = 0; i < evaluated.size() && constant; ++i)
-                constant = same(evaluated[i][v], first[v]) && same(mapped[i][v], first[v]);
+                constant = SameBits(evaluated[i][v], first[v]) && SameBits(mapped[i][v], first[v]);
             if (!constant)
                 varying.push_back(v);
         }

@@ -5,13 +5,13 @@
 #include "model/PhysicalConstants.h"
 #include "model/ResponsePoint.h"
 #include "model/ResponseView.h"
+#include "model/SameBits.h"
 #include "model/VBcal.h"
 #include "model/VentCal.h"
 #include "model/VentDesign.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace orvanta {
@@ -69,7 +69,7 @@ const VelocityGrid& VelocityGridFor(double fs)
 {
     static VelocityGrid grid;
     // Compared as bits, so that a grid is never taken for another FS (NaN builds a new one).
-    if (grid.points.empty() || std::memcmp(&grid.fs, &fs, sizeof fs) != 0) {
+    if (grid.points.empty() || !SameBits(grid.fs, fs)) {
         grid.fs = fs;
         grid.points.clear();
         double g = 1;

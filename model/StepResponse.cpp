@@ -1,13 +1,14 @@
 #include "model/StepResponse.h"
 
 #include "model/PhysicalConstants.h"
+#include "model/SameBits.h"
 #include "model/StepPolynomials.h"
 #include "model/SystemCoefficients.h"
 
 #include <cassert>
 #include <cmath>
-#include <cstring>
 #include <initializer_list>
+#include <span>
 
 namespace orvanta {
 
@@ -122,11 +123,8 @@ struct StepInputs {
 
     bool sameAs(const StepInputs& o) const
     {
-        return nuo == o.nuo && deo == o.deo && digt == o.digt &&
-               std::memcmp(&factor, &o.factor, sizeof factor) == 0 &&
-               std::memcmp(nut.data(), o.nut.data(), sizeof nut) == 0 &&
-               std::memcmp(det.data(), o.det.data(), sizeof det) == 0 &&
-               std::memcmp(euler.data(), o.euler.data(), sizeof euler) == 0;
+        return nuo == o.nuo && deo == o.deo && digt == o.digt && SameBits(factor, o.factor) &&
+               SameBits(nut, o.nut) && SameBits(det, o.det) && SameBits(euler, o.euler);
     }
 };
 
@@ -147,8 +145,8 @@ std::vector<double> StepSamples(const std::vector<float>& times, float factor)
     static std::size_t newest = 0;
     const StepInputs inputs = StepInputs::current(factor);
     for (const KeptSamples& entry : kept) {
-        if (entry.filled && entry.inputs.sameAs(inputs) && entry.times.size() == times.size() &&
-            (times.empty() || std::memcmp(entry.times.data(), times.data(), times.size() * sizeof(float)) == 0))
+        if (entry.filled && entry.inputs.sameAs(inputs) &&
+            SameBits(std::span<const float>(entry.times), std::span<const float>(times)))
             return entry.values;
     }
     std::vector<double> values;

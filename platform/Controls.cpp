@@ -345,13 +345,8 @@ class StaticTextLabel : public QLabel {
             painter.setClipRect(r, Qt::IntersectClip);
         for (int i = 0; i < layout_->lineCount(); ++i) {
             const QTextLine line = layout_->lineAt(i);
-            const qreal advance = line.horizontalAdvance();
-            qreal x = 0;
-            if (flags & Qt::AlignRight)
-                x = r.width() - advance;
-            else if (flags & Qt::AlignHCenter)
-                x = (r.width() - advance) / 2;
-            line.draw(&painter, QPointF(r.x() + x, r.y() + yOffset_));
+            line.draw(&painter, QPointF(r.x() + alignedLeft(flags, r.width(), line.horizontalAdvance()),
+                                        r.y() + yOffset_));
         }
     }
 
@@ -398,12 +393,17 @@ class StaticTextLabel : public QLabel {
             yOffset_ = r.height() - height;
         else if (flags & Qt::AlignVCenter)
             yOffset_ = (r.height() - height) / 2;
-        qreal x = 0;
+        bounds_ = QRectF(r.x() + alignedLeft(flags, r.width(), width), r.y() + yOffset_, width, height);
+    }
+
+    // Where a line, or the block of lines, of `width` starts across `room`.
+    static qreal alignedLeft(int flags, qreal room, qreal width)
+    {
         if (flags & Qt::AlignRight)
-            x = r.width() - width;
-        else if (flags & Qt::AlignHCenter)
-            x = (r.width() - width) / 2;
-        bounds_ = QRectF(r.x() + x, r.y() + yOffset_, width, height);
+            return room - width;
+        if (flags & Qt::AlignHCenter)
+            return (room - width) / 2;
+        return 0;
     }
 
     std::unique_ptr<QTextLayout> layout_;
@@ -443,7 +443,8 @@ class BandedSlider : public QSlider {
         const QRect area = event->rect();
         constexpr int rows = 90;
         for (int top = area.top(); top <= area.bottom(); top += rows) {
-            painter.setClipRect(QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)));
+            painter.setClipRect(
+                QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)));
             style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
         }
     }
@@ -1266,7 +1267,8 @@ void EmbedButton(ControlNumber child, ControlNumber container)
     if (!record || !into || !into->widget || record == into)
         return;
     // Defined again in place, it is already there; a radio is numbered again as it always was.
-    if (record->container == into->number && record->widget->parentWidget() == into->widget && !into->radios) {
+    if (record->container == into->number && record->widget->parentWidget() == into->widget &&
+        !into->radios) {
         platform::applyGeometry(*window, *record);
         return;
     }
