@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -34,8 +36,17 @@ QNetworkAccessManager*& managerSlot()
 QNetworkAccessManager& manager()
 {
     QNetworkAccessManager*& m = managerSlot();
-    if (!m)
+    if (!m) {
         m = new QNetworkAccessManager;
+        // However the process ends, its transfers are aborted before Qt's host lookups are waited
+        // for at exit: an aborted lookup then ends without delivering to a network thread that is
+        // already gone. Making the lookup manager now puts its end after ours.
+        static const bool endsAtExit = [] {
+            QHostInfo::abortHostLookup(-1);
+            return std::atexit(endAllTransfers) == 0;
+        }();
+        (void)endsAtExit;
+    }
     return *m;
 }
 
@@ -138,8 +149,10 @@ bool isAllowedTransferUrl(const std::string& url)
     if (!parsed.isValid() || parsed.host().isEmpty())
         return false;
     const QString scheme = parsed.scheme().toLower();
-    return scheme == QLatin1String("https") ||
-           (scheme == QLatin1String("http") && isLoopbackHost(parsed.host()));
+    const bool loopback = isLoopbackHost(parsed.host());
+    if (platform::hooks().loopbackOnly && !loopback)
+        return false;
+    return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && loopback);
 }
 
 TransferId startTextFetch(const std::string& url, int timeoutMs, std::size_t maxBytes,

@@ -300,6 +300,7 @@ struct Hooks {
     std::optional<unsigned> linkOwnUid;
     std::optional<bool> reachable;
     std::optional<bool> openUrlResult;
+    bool loopbackOnly = false; // transfers only to this machine
 };
 Hooks& hooks();
 

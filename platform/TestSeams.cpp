@@ -22,6 +22,8 @@ std::string utf8(const QString& text)
 void reset()
 {
     hooks() = Hooks{};
+    // A test talks to servers of its own on this machine, never to the update address.
+    hooks().loopbackOnly = true;
     setClock(std::nullopt);
     // Before the application object exists there is nothing on screen to take down.
     if (!qApp)

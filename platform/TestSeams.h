@@ -21,7 +21,8 @@ class QWidget;
 
 namespace orvanta::platform::test {
 
-// No windows, handlers, timers or recorded calls; only the application menu; the arrow cursor.
+// No windows, handlers, timers or recorded calls; only the application menu; the arrow cursor;
+// transfers only to hosts of this machine.
 void reset();
 
 struct Counters {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The main of a test program that needs the platform: one application object, offscreen unless
-// the environment asks for another platform, and the platform reset before every test.
+// the environment asks for another platform, and the platform reset before every test. A program
+// with a main of its own defines ORVANTA_OWN_MAIN and calls RunPlatformTests.
 
 #include "platform/Application.h"
 #include "platform/TestSeams.h"
@@ -18,14 +19,21 @@ class PlatformReset : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override { orvanta::platform::test::reset(); }
 };
 
-} // namespace orvanta::testing
-
-int main(int argc, char** argv)
+inline int RunPlatformTests(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     orvanta::InitPlatformLayer(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new orvanta::testing::PlatformReset);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PlatformReset);
     return RUN_ALL_TESTS();
 }
+
+} // namespace orvanta::testing
+
+#ifndef ORVANTA_OWN_MAIN
+int main(int argc, char** argv)
+{
+    return orvanta::testing::RunPlatformTests(argc, argv);
+}
+#endif
