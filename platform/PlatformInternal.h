@@ -308,6 +308,8 @@ void resetTimers();
 // The arguments a launch was given; its documents are those that are not options.
 void setLaunchArguments(int argc, char** argv);
 void resetLinkService();
+// Forgets the folder the file dialogs used last.
+void resetFileDialogs();
 int firePendingTimers();
 int pendingTimerCount();
 

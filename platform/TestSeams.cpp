@@ -38,6 +38,7 @@ void reset()
     registry.activationOrder.clear();
     resetTimers();
     resetLinkService();
+    resetFileDialogs();
     resetMenus();
     resetCursor();
     events::clearApplicationHandler();

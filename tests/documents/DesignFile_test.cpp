@@ -178,7 +178,7 @@ TEST_F(DesignFileTest, AReopenedDesignIsTheSavedOneAndTheWriterCutsLongTexts)
 // design, and the connection's backup and name follow the loaded connection.
 TEST_F(DesignFileTest, AFileWrittenToTheLayoutElsewhereReadsBack)
 {
-    StartDesign(1);
+    StartDesign(2);
     const std::string own = Path("own.orvnx");
     SaveAs(own);
     std::string record = Bytes(own);
