@@ -156,7 +156,8 @@ TEST_F(HandoverTest, APipeTypedInTheOpenDialogIsRefusedWithTheAlert)
     Settle();
     EXPECT_FALSE(watch.stop()) << "the open waited for a writer";
     EXPECT_EQ(FileErrorAlerts(), alerts + 1);
-    EXPECT_NE(seam::prompts().back().informative.find(pipe), std::string::npos);
+    const std::vector<PromptRequest> prompts = seam::prompts();
+    EXPECT_TRUE(!prompts.empty() && prompts.back().informative.find(pipe) != std::string::npos);
     EXPECT_FALSE(FindWindowByNumber(ResponseWindow));
     EXPECT_TRUE(Answers());
 }
