@@ -55,8 +55,16 @@ class SaveDialog : public QFileDialog {
         const QStringList files = selectedFiles();
         if (!extension_.empty() && !files.isEmpty()) {
             const std::string chosen = files.first().toStdString();
-            if (!IsFolder(chosen) && PathWithExtension(chosen, extension_) != chosen)
+            if (!IsFolder(chosen) && PathWithExtension(chosen, extension_) != chosen) {
+                // The dialog keeps a name the user is typing: it takes the new one only while
+                // its name field has no focus.
+                QWidget* typing = focusWidget();
+                if (typing)
+                    typing->clearFocus();
                 selectFile(QString::fromStdString(PathWithExtension(chosen, extension_)));
+                if (typing)
+                    typing->setFocus();
+            }
         }
         QFileDialog::accept();
     }
