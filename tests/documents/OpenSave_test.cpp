@@ -326,5 +326,22 @@ TEST_F(OpenSaveTest, ALaunchWithARefusedDocumentStartsAsUsual)
     EXPECT_EQ(SaveAsFlag, 0);
 }
 
+// The alert for a refused document stays in front of the first window that opens after it, and
+// answering it leaves that window to work with.
+TEST_F(OpenSaveTest, TheAlertForARefusedLaunchDocumentStaysInFront)
+{
+    Write(Path("broken.orvnx"), std::string(100, '\0'));
+    seam::setPromptAnswerer(nullptr);
+    Start({Path("broken.orvnx")});
+    Settle();
+    ASSERT_TRUE(FindWindowByNumber(DefaultParametersWindow));
+    auto* alert = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(alert && alert->windowHandle());
+    EXPECT_EQ(alert->text().toStdString(), kFileErrorMessage);
+    QTest::keyClick(alert->windowHandle(), Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(QApplication::activeModalWidget(), seam::window(DefaultParametersWindow));
+}
+
 } // namespace
 } // namespace orvanta::testing
