@@ -55,8 +55,8 @@ class TestServer {
 
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
     std::map<QByteArray, Route> routes;
-    int requests = 0;                    // whole requests read
-    int hangUps = 0;                     // connections the client closed before the server answered
+    int requests = 0; // whole requests read
+    int hangUps = 0;  // connections the client closed before the server answered
     std::shared_ptr<qint64> endlessSent; // what the last body without end had sent
 
   private:
