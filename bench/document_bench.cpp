@@ -58,9 +58,8 @@ BENCHMARK(BM_Write)->Name("DesignFile/write")->Unit(benchmark::kMicrosecond);
 void BM_Read(benchmark::State& state)
 {
     SavedDesign design;
-    const QString path = QString::fromStdString(design.path);
     for (auto _ : state) {
-        OpenFileForInput(1, path);
+        OpenFileForInput(1, design.path);
         const std::optional<DesignRecord> record = ReadDesignRecord();
         CloseFile(1);
         if (record)

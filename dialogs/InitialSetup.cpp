@@ -153,16 +153,6 @@ void ShowSetupSheet(WindowNumber n, WindowNumber parent)
     SetOutputWindow(n);
 }
 
-// Written so that a value that is not a number fails.
-bool PortThicknessAccepted()
-{
-    return LVP >= 3.0;
-}
-bool InputPowerAccepted()
-{
-    return PIN > 0.4;
-}
-
 // The port of length LVP and the duct of length LVD of the sheet's box must have finite sizes,
 // or the sizing that follows would commit infinite vents.
 bool VentLengthsUsable()
@@ -179,6 +169,17 @@ void ShowResponseWindowAgain()
 }
 
 } // namespace
+
+// Written so that a value that is not a number fails.
+bool PortThicknessAccepted()
+{
+    return LVP >= 3.0;
+}
+
+bool InputPowerAccepted()
+{
+    return PIN > 0.4;
+}
 
 int InitialSetupWnd()
 {

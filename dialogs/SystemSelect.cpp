@@ -4,6 +4,7 @@
 #include "dialogs/InitialSetup.h"
 #include "dialogs/SheetControls.h"
 #include "graphs/ResponsePlot.h"
+#include "model/DesignLimits.h"
 #include "model/DesignRecords.h"
 #include "model/DocumentState.h"
 #include "model/DriverParameters.h"
@@ -147,16 +148,15 @@ void SystemSelectDoEvent()
     }
 }
 
-// The tested upper bounds lie just above the limits the alerts name; a value that is not a number
-// counts as too small.
 void InitialSetupSelect()
 {
     const bool vented = SysSelBtnNum == 3;
     if (SysSelBtnNum < 1 || SysSelBtnNum > 3)
         return;
-    if (!(QTS >= 0.09)) {
+    const QtsFit fit = QtsFitFor(SysSelBtnNum, QTS);
+    if (fit == QtsFit::TooSmall) {
         ShowQtsSmallAlert("0.09");
-    } else if (QTS > (vented ? 1.201 : 0.801)) {
+    } else if (fit == QtsFit::TooLarge) {
         ShowQtsLargeAlert(vented ? "1.2" : "0.8");
     } else if (SysSelBtnNum == 1) {
         InitialSetupSelectCommon();

@@ -1,6 +1,8 @@
 #include "documents/DesignFile.h"
 
+#include "dialogs/InitialSetup.h"
 #include "model/ChangeTracking.h"
+#include "model/DesignLimits.h"
 #include "model/DesignRecords.h"
 #include "model/DriverParameters.h"
 #include "model/EnclosureDesign.h"
@@ -13,15 +15,15 @@
 #include "model/SystemType.h"
 #include "model/VentDesign.h"
 #include "platform/FileChannel.h"
+#include "shell/CalcEntry.h"
+#include "shell/InitMenu.h"
 #include "shell/Prefs.h"
-
-#include <QString>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -135,14 +137,6 @@ const std::array<PString*, 7>& Texts()
     return texts;
 }
 
-bool KnownResponseKind(const PString& code)
-{
-    for (const char* kind : {"amp", "pw", "imp", "dp", "ph", "gd", "nq", "as", "st", "sys", "vent", "filetr"})
-        if (code == PString(kind))
-            return true;
-    return false;
-}
-
 // The text before the terminator, or empty when the field has none.
 PString BeforeTerminator(const PString& text)
 {
@@ -177,7 +171,8 @@ bool ReadRecord(std::vector<Value>& values)
     return true;
 }
 
-// Codes within their sets, finite design values and a response kind the window can show.
+// Codes within their sets, and numbers that stay finite at the three decimals the fields show at
+// most.
 bool Acceptable(const std::vector<Value>& values)
 {
     const std::vector<Field>& fields = Fields();
@@ -187,14 +182,39 @@ bool Acceptable(const std::vector<Value>& values)
             if (!code->accepts(std::get<std::int32_t>(values[i])))
                 return false;
         } else if (std::holds_alternative<double*>(field)) {
-            if (!std::isfinite(std::get<double>(values[i])))
+            if (!Showable(std::get<double>(values[i]), 1000))
                 return false;
-        } else if (std::get<PString*>(field) == &s_Resp &&
-                   !KnownResponseKind(BeforeTerminator(std::get<PString>(values[i])))) {
-            return false;
         }
     }
     return true;
+}
+
+// The design in memory, as its fields stand.
+std::vector<Value> Current()
+{
+    std::vector<Value> values;
+    for (const Field& field : Fields()) {
+        if (const auto* code = std::get_if<IntField>(&field))
+            values.emplace_back(*code->value);
+        else if (const auto* number = std::get_if<double*>(&field))
+            values.emplace_back(**number);
+        else
+            values.emplace_back(*std::get<PString*>(field));
+    }
+    return values;
+}
+
+// The design in memory is one the program could have made and saved: the kind shown is the
+// Response item checked and one the design allows, the driver is one System Select takes, and
+// the box, filter and setup pass the checks their entries make.
+bool Designable()
+{
+    const char* kind = ResponseKindOfItem(respID);
+    return kind && s_Resp == PString(kind) && ResponseItemEnabled(respID) &&
+           (s_RespLast == PString("sys") || s_RespLast == PString("no")) && DriverDesignable(FS, QTS, VAS) &&
+           DriverDesignable(FS2, QTS2, VAS2) && QtsFitFor(SysSelBtnNum, QTS) == QtsFit::Fits &&
+           CalculatedDesignAccepted() && (InputPowerCheck == 1 || InputPowerAccepted()) &&
+           (SysSelBtnNum != 3 || PortThicknessAccepted());
 }
 
 void Apply(const std::vector<Value>& values)
@@ -242,12 +262,21 @@ std::optional<DesignRecord> ReadDesignRecord()
     DesignRecord record;
     record.fields.reserve(Fields().size());
     if (!ReadRecord(record.fields)) {
-        ReportFileError(
-            QStringLiteral("The file is shorter than a design (%1 bytes).").arg(kDesignRecordSize));
+        ReportFileError(kChannel, "the file is shorter than a design (" + std::to_string(kDesignRecordSize) +
+                                      " bytes).");
         return std::nullopt;
     }
-    if (!Acceptable(record.fields)) {
-        ReportFileError(QStringLiteral("The file holds values that no design has."));
+    bool designable = Acceptable(record.fields);
+    if (designable) {
+        // Judged in place by the checks the program's own entries make, then put back.
+        const std::vector<Value> kept = Current();
+        Apply(record.fields);
+        ExtractionText();
+        designable = Designable();
+        Apply(kept);
+    }
+    if (!designable) {
+        ReportFileError(kChannel, "the file holds no design the program could have made.");
         return std::nullopt;
     }
     return record;

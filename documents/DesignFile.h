@@ -24,8 +24,9 @@ struct DesignRecord {
 };
 
 // Reads the whole record from channel 1, which is open for input, and checks it; nothing when the
-// file is short, holds a code outside its set or a design value that is not a finite number,
-// after raising the file-error alert. The design is not touched.
+// file is short or holds no design the program could have made and saved (a code outside its set,
+// a number the fields cannot show, a value the entries refuse, a view the menu cannot show),
+// after raising the file-error alert that names the file. The design is not touched.
 std::optional<DesignRecord> ReadDesignRecord();
 
 // Replaces the design with a checked record, cuts the texts and retakes the change snapshots.

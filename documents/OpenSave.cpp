@@ -10,9 +10,10 @@
 #include "model/DocumentState.h"
 #include "model/DriverParameters.h"
 #include "model/SpeakerConnection.h"
+#include "platform/CFStrings.h"
 #include "platform/FileChannel.h"
+#include "platform/FilePaths.h"
 #include "platform/NumberText.h"
-#include "platform/QtText.h"
 #include "platform/Timers.h"
 #include "platform/Windows.h"
 #include "shell/InitMenu.h"
@@ -21,10 +22,9 @@
 #include "shell/ResponseFields.h"
 #include "shell/ResponseWnd.h"
 
-#include <QFileInfo>
-#include <QString>
-
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 
 namespace orvanta {
@@ -34,34 +34,17 @@ namespace {
 constexpr int kChannel = 1;
 TimerRef gFileOpenTimerRef = 0;
 
-std::string Extension(const std::string& path)
-{
-    return QFileInfo(QString::fromStdString(path)).suffix().toStdString();
-}
-
 bool IsDesignFile(const std::string& path)
 {
-    const std::string extension = Extension(path);
+    const std::string extension = PathExtension(path);
     return extension == kDocumentExtension || extension == kStationeryExtension;
-}
-
-std::string FileName(const std::string& path)
-{
-    return QFileInfo(QString::fromStdString(path)).fileName().toStdString();
-}
-
-// The chosen name with its kind's extension, so that every file saved opens again and no file
-// of another kind is overwritten.
-std::string WithExtension(const std::string& path, const char* extension)
-{
-    return Extension(path) == extension ? path : path + "." + extension;
 }
 
 // Writes the design into a new version of the file; the old one is replaced only when the new
 // one is whole. The change tracking then compares with what was written.
 bool WriteDesignFile(const std::string& path)
 {
-    const bool opened = OpenFileForOutput(kChannel, QString::fromStdString(path));
+    const bool opened = OpenFileForOutput(kChannel, path);
     const bool written = opened && WriteFile();
     const bool committed = CloseFile(kChannel) && written;
     if (committed) {
@@ -78,30 +61,27 @@ PString SpeakerConnectionName(std::int32_t connection)
     return connection >= 1 && connection <= 5 ? PString(names[std::size_t(connection - 1)]) : PString();
 }
 
-// The generated name of a new design or the window's own; a "/" from a model name would lead
-// the dialog into another folder.
+// The generated name of a new design or the window's own, whatever its characters; a "/" from a
+// model name would lead the dialog into another folder.
 std::string ProposedName(const char* extension)
 {
-    const PString title = CFtoP(CopyWindowTitleAsCFString(RespWndRef));
-    const std::size_t underscore = title.bytes().find('_');
-    const PString head =
-        underscore == std::string::npos ? title : PString(title.bytes().substr(0, underscore));
+    const std::string title = CopyWindowTitleAsCFString(RespWndRef).utf8();
+    const std::string head = title.substr(0, title.find('_'));
     ++SaveFileNum;
     std::string name;
-    if (head == DocFileName || head == s_SP) {
+    if (head == PStringToCFString(DocFileName).utf8() || head == PStringToCFString(s_SP).utf8()) {
         const PString number = NumberToText(SaveFileNum);
-        name =
-            toQString(s_SP + "_" + SetSystemTitle() + "_" +
-                      PString(number.bytes().substr(number.bytes().find_first_not_of(' '))) + "." + extension)
-                .toStdString();
+        name = PStringToCFString(s_SP + "_" + SetSystemTitle() + "_" +
+                                 PString(number.bytes().substr(number.bytes().find_first_not_of(' '))) + "." +
+                                 extension)
+                   .utf8();
     } else {
-        name = toQString(title).toStdString();
+        name = title;
         if (extension == std::string(kStationeryExtension))
             name = CFStringCopyPathReplacingExtension(name, kDocumentExtension, kStationeryExtension);
     }
-    for (char& c : name)
-        if (c == '/' || c == '\0')
-            c = '-';
+    std::replace(name.begin(), name.end(), '/', '-');
+    std::replace(name.begin(), name.end(), '\0', '-');
     return name;
 }
 
@@ -118,6 +98,11 @@ void PutFileSheet(const char* message, const char* extension, NavEventProc handl
     options.parent = ResponseWindow;
     options.message = message;
     options.saveFileName = ProposedName(extension);
+    // The chosen name gets its kind's extension before the dialog asks about replacing a file, so
+    // that every file saved opens again and no file is replaced unasked.
+    options.extension = extension;
+    if (const std::optional<std::string> document = GetWindowProxyFile(RespWndRef))
+        options.folder = PathFolder(*document);
     NavDialogRun(options, handler, 0);
 }
 
@@ -142,7 +127,7 @@ bool ChoseSaveAs(const NavCallbackParams& params)
 // The record of a design file handed in, checked whole before anything changes.
 std::optional<DesignRecord> CheckedDocument(const std::string& path)
 {
-    if (!OpenFileForInput(kChannel, QString::fromStdString(path))) {
+    if (!OpenFileForInput(kChannel, path)) {
         CloseFile(kChannel);
         return std::nullopt;
     }
@@ -159,9 +144,9 @@ void ClikOpenDocmFile(const std::string& path, const DesignRecord& record)
     // sheet returns to it.
     SpConNumBak = SpConNum;
     s_SpConType = SpeakerConnectionName(SpConNum);
-    DocFileNameCF = FileName(path);
+    DocFileNameCF = PathFileName(path);
     DirtyFlag = 0;
-    if (Extension(path) == kDocumentExtension) {
+    if (PathExtension(path) == kDocumentExtension) {
         FileOpenFlag = 1;
         SaveAsFlag = 1;
     } else {
@@ -194,10 +179,10 @@ void OpenDialogPutFileHandler(const NavCallbackParams& params, std::int32_t)
         PutFileSheetEnded(params);
         return;
     }
-    const std::string path = WithExtension(*params.item, kDocumentExtension);
+    const std::string& path = *params.item;
     if (!WriteDesignFile(path))
         return;
-    DocFileNameCF = FileName(path);
+    DocFileNameCF = PathFileName(path);
     SetWindowModified(RespWndRef, false);
     SetWindowProxyFile(RespWndRef, path);
     SetWindowTitle(RespWndRef, CFString(DocFileNameCF));
@@ -218,7 +203,7 @@ void OpenDialogPutStationeryFileHandler(const NavCallbackParams& params, std::in
         PutFileSheetEnded(params);
         return;
     }
-    WriteDesignFile(WithExtension(*params.item, kStationeryExtension));
+    WriteDesignFile(*params.item);
     MenuResponseWnd();
 }
 
@@ -232,7 +217,7 @@ void OpenDialogFile()
 
 bool OpenDialogFilter(const std::string& path)
 {
-    return QFileInfo(QString::fromStdString(path)).isDir() || IsDesignFile(path);
+    return IsFolder(path) || IsDesignFile(path);
 }
 
 void OpenDialogGetFileHandler(const NavCallbackParams& params, std::int32_t)
@@ -325,11 +310,15 @@ void InstallAEHandlers()
 std::string CFStringCopyPathReplacingExtension(const std::string& path, const std::string& oldExtension,
                                                const std::string& newExtension)
 {
-    const QString text = QString::fromStdString(path);
-    const QString extension = QFileInfo(text).suffix();
-    if (extension.isEmpty() || extension.toLower() != QString::fromStdString(oldExtension).toLower())
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        return text;
+    };
+    const std::string extension = PathExtension(path);
+    if (extension.empty() || lower(extension) != lower(oldExtension))
         return path;
-    return text.left(text.size() - extension.size()).toStdString() + newExtension;
+    return path.substr(0, path.size() - extension.size()) + newExtension;
 }
 
 } // namespace orvanta

@@ -5,8 +5,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 namespace orvanta {
 
@@ -28,6 +32,12 @@ QMessageBox::Icon iconFor(int alertType)
 QString displayed(const std::string& utf8)
 {
     return QString::fromStdString(utf8).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+std::vector<QPointer<QMessageBox>>& freeAlerts()
+{
+    static std::vector<QPointer<QMessageBox>> boxes;
+    return boxes;
 }
 
 void showBox(const PromptRequest& request, std::function<void(int)> done)
@@ -57,10 +67,29 @@ void showBox(const PromptRequest& request, std::function<void(int)> done)
         if (done && it != buttons.end())
             done(int(it - buttons.begin()) + 1);
     });
+    if (!parentWidget)
+        freeAlerts().push_back(box);
     box->open();
 }
 
 } // namespace
+
+void platform::bringAlertsForward()
+{
+    std::vector<QPointer<QMessageBox>>& boxes = freeAlerts();
+    boxes.erase(
+        std::remove_if(boxes.begin(), boxes.end(), [](const QPointer<QMessageBox>& box) { return !box; }),
+        boxes.end());
+    for (const QPointer<QMessageBox>& box : boxes) {
+        if (!box->isVisible())
+            continue;
+        // Shown again, it is the latest modal window: in front, and the one that takes input.
+        box->hide();
+        box->show();
+        box->raise();
+        box->activateWindow();
+    }
+}
 
 void AskPrompt(const PromptRequest& request, std::function<void(int answer)> done)
 {

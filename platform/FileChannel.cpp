@@ -4,9 +4,16 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QString>
 #include <QtGlobal>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,7 +24,7 @@ namespace {
 
 struct Channel {
     std::unique_ptr<QFileDevice> device; // none when the open failed
-    QString path;
+    std::string path;
     bool output = false;
     bool failed = false; // the alert was shown; stay quiet until the channel closes
 };
@@ -34,28 +41,66 @@ FileErrorHandler& errorHandler()
     return handler;
 }
 
-void raiseFileError(const QString& detail)
+void raiseFileError(const std::string& detail)
 {
     if (errorHandler()) {
-        errorHandler()(QString::fromLatin1(kFileErrorMessage), detail);
+        errorHandler()(kFileErrorMessage, detail);
         return;
     }
     PromptRequest alert;
     alert.alertType = AlertType::Stop;
     alert.message = kFileErrorMessage;
-    alert.informative = detail.toStdString();
+    alert.informative = detail;
     alert.buttons = {"OK"};
     alert.cancelButton = 1;
     AskPrompt(alert, nullptr);
 }
 
-void fail(Channel& channel, const QString& what)
+std::string naming(const std::string& what, const std::string& path, const std::string& cause)
+{
+    return what + " \"" + path + "\": " + cause;
+}
+
+void fail(Channel& channel, const std::string& what, const std::string& cause)
 {
     if (channel.failed)
         return;
     channel.failed = true;
-    const QString cause = channel.device ? channel.device->errorString() : QString();
-    raiseFileError(QStringLiteral("%1 \"%2\": %3").arg(what, channel.path, cause));
+    raiseFileError(naming(what, channel.path, cause));
+}
+
+void fail(Channel& channel, const std::string& what)
+{
+    fail(channel, what, channel.device ? channel.device->errorString().toStdString() : std::string());
+}
+
+constexpr char kNotRegular[] = "it is not a regular file";
+
+// Opened without waiting for a writer, as a pipe would make it wait, and kept only when it is a
+// regular file; the cause of a refusal otherwise.
+std::string openRegularForInput(QFile& file, const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return kNotRegular;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString().toStdString();
+    }
+    return {};
+}
+
+// Only a regular file, or none yet, is replaced by a save.
+bool replaceable(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) != 0 ? errno == ENOENT : S_ISREG(status.st_mode);
 }
 
 // The open, healthy channel, or null after raising the alert (once).
@@ -63,7 +108,7 @@ Channel* usable(int channel)
 {
     auto it = channels().find(channel);
     if (it == channels().end()) {
-        raiseFileError(QStringLiteral("Channel %1 is not open.").arg(channel));
+        raiseFileError("Channel " + std::to_string(channel) + " is not open.");
         return nullptr;
     }
     if (it->second.failed || !it->second.device)
@@ -71,25 +116,35 @@ Channel* usable(int channel)
     return &it->second;
 }
 
-bool open(int channel, const QString& path, bool output)
+bool open(int channel, const std::string& path, bool output)
 {
     if (channels().count(channel))
         CloseFile(channel);
     Channel& entry = channels()[channel];
     entry.path = path;
     entry.output = output;
-    std::unique_ptr<QFileDevice> device;
-    if (output)
-        device = std::make_unique<QSaveFile>(path);
-    else
-        device = std::make_unique<QFile>(path);
-    if (!device->open(output ? QIODevice::WriteOnly : QIODevice::ReadOnly)) {
-        entry.device = std::move(device);
-        fail(entry, output ? QStringLiteral("Cannot write") : QStringLiteral("Cannot read"));
+    const QString name = QString::fromStdString(path);
+    if (!output) {
+        auto file = std::make_unique<QFile>(name);
+        if (const std::string cause = openRegularForInput(*file, path); !cause.empty()) {
+            fail(entry, "Cannot read", cause);
+            return false;
+        }
+        entry.device = std::move(file);
+        return true;
+    }
+    if (!replaceable(path)) {
+        fail(entry, "Cannot write", kNotRegular);
+        return false;
+    }
+    auto file = std::make_unique<QSaveFile>(name);
+    if (!file->open(QIODevice::WriteOnly)) {
+        entry.device = std::move(file);
+        fail(entry, "Cannot write");
         entry.device.reset();
         return false;
     }
-    entry.device = std::move(device);
+    entry.device = std::move(file);
     return true;
 }
 
@@ -99,7 +154,7 @@ bool writeBytes(int channel, const std::string& bytes)
     if (!entry)
         return false;
     if (!entry->output || entry->device->write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        fail(*entry, QStringLiteral("Cannot write"));
+        fail(*entry, "Cannot write");
         return false;
     }
     return true;
@@ -114,7 +169,7 @@ bool readBytes(int channel, std::string& bytes, std::size_t size)
     bytes.resize(size);
     const qint64 got = entry->output ? -1 : entry->device->read(bytes.data(), qint64(size));
     if (got < 0) {
-        fail(*entry, QStringLiteral("Cannot read"));
+        fail(*entry, "Cannot read");
         return false;
     }
     return got == qint64(size);
@@ -143,17 +198,18 @@ void SetFileErrorHandler(FileErrorHandler handler)
     errorHandler() = std::move(handler);
 }
 
-void ReportFileError(const QString& detail)
+void ReportFileError(int channel, const std::string& detail)
 {
-    raiseFileError(detail);
+    const auto it = channels().find(channel);
+    raiseFileError(it == channels().end() ? detail : naming("Cannot open", it->second.path, detail));
 }
 
-bool OpenFileForOutput(int channel, const QString& path)
+bool OpenFileForOutput(int channel, const std::string& path)
 {
     return open(channel, path, true);
 }
 
-bool OpenFileForInput(int channel, const QString& path)
+bool OpenFileForInput(int channel, const std::string& path)
 {
     return open(channel, path, false);
 }
@@ -174,14 +230,14 @@ bool CloseFile(int channel)
     auto* file = static_cast<QSaveFile*>(entry.device.get());
     // commit() ignores an error of its final flush and would keep a cut file, so flush first.
     if (!entry.failed && !file->flush())
-        fail(entry, QStringLiteral("Cannot write"));
+        fail(entry, "Cannot write");
     if (entry.failed) {
         file->cancelWriting();
         file->commit(); // discards the temporary file
         return false;
     }
     if (!file->commit()) {
-        fail(entry, QStringLiteral("Cannot save"));
+        fail(entry, "Cannot save");
         return false;
     }
     return true;
@@ -193,7 +249,7 @@ bool SeekRecord(int channel, std::int64_t record)
     if (!entry)
         return false;
     if (record < 0 || !entry->device->seek(record)) {
-        fail(*entry, QStringLiteral("Cannot position in"));
+        fail(*entry, "Cannot position in");
         return false;
     }
     return true;

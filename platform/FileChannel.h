@@ -2,10 +2,9 @@
 
 #include "platform/PString.h"
 
-#include <QString>
-
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace orvanta {
 
@@ -16,21 +15,22 @@ namespace orvanta {
 // Every call reports success. A failure to open, position, read or write raises the file-error
 // alert once per opening of the channel; later calls on that channel fail quietly and CloseFile
 // then discards the output. A read past the end is no error: it returns false and leaves the
-// destination as it was.
+// destination as it was. Only regular files are read or replaced: a pipe, socket, device or
+// folder is refused at once, so that no open waits for another process. Paths are UTF-8.
 
 inline constexpr char kFileErrorMessage[] = "The program returned a file error.";
 
 // Shows the alert in place of the platform's stop alert; message is kFileErrorMessage, detail
 // names the file and the cause.
-using FileErrorHandler = std::function<void(const QString& message, const QString& detail)>;
+using FileErrorHandler = std::function<void(const std::string& message, const std::string& detail)>;
 void SetFileErrorHandler(FileErrorHandler handler);
 
-// Raises the file-error alert for a fault the channel cannot see, such as a file too short for
-// what it should hold.
-void ReportFileError(const QString& detail);
+// Raises the file-error alert, naming the channel's file, for a fault the channel cannot see,
+// such as a file too short for what it should hold.
+void ReportFileError(int channel, const std::string& detail);
 
-bool OpenFileForOutput(int channel, const QString& path);
-bool OpenFileForInput(int channel, const QString& path);
+bool OpenFileForOutput(int channel, const std::string& path);
+bool OpenFileForInput(int channel, const std::string& path);
 // Commits an output channel; false when the file could not be written whole.
 bool CloseFile(int channel);
 

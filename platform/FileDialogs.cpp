@@ -1,5 +1,6 @@
 #include "platform/FileDialogs.h"
 
+#include "platform/FilePaths.h"
 #include "platform/PlatformInternal.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <vector>
@@ -38,6 +40,54 @@ class ListedFiles : public QSortFilterProxyModel {
     std::function<bool(const std::string&)> filter_;
 };
 
+// A save dialog that gives the chosen name its extension before it asks about replacing a file:
+// Qt's default suffix covers a name without any extension, this a name with another one.
+class SaveDialog : public QFileDialog {
+  public:
+    SaveDialog(QWidget* parent, const QString& title, const std::string& extension)
+        : QFileDialog(parent, title), extension_(extension)
+    {
+        setDefaultSuffix(QString::fromStdString(extension));
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!extension_.empty() && !files.isEmpty()) {
+            const std::string chosen = files.first().toStdString();
+            if (!IsFolder(chosen) && PathWithExtension(chosen, extension_) != chosen) {
+                // The dialog keeps a name the user is typing: it takes the new one only while
+                // its name field has no focus.
+                QWidget* typing = focusWidget();
+                if (typing)
+                    typing->clearFocus();
+                selectFile(QString::fromStdString(PathWithExtension(chosen, extension_)));
+                if (typing)
+                    typing->setFocus();
+            }
+        }
+        QFileDialog::accept();
+    }
+
+  private:
+    std::string extension_;
+};
+
+std::string& lastFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+QString startFolder(const NavDialogCreationOptions& options)
+{
+    if (!options.folder.empty())
+        return QString::fromStdString(options.folder);
+    if (!lastFolder().empty())
+        return QString::fromStdString(lastFolder());
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
 std::vector<QPointer<QFileDialog>>& openDialogs()
 {
     static std::vector<QPointer<QFileDialog>> dialogs;
@@ -46,6 +96,8 @@ std::vector<QPointer<QFileDialog>>& openDialogs()
 
 void answer(NavEventProc handler, std::int32_t userData, bool save, const std::optional<std::string>& path)
 {
+    if (path)
+        lastFolder() = PathFolder(*path);
     NavCallbackParams action;
     action.kind = NavEventKind::UserAction;
     action.userAction = !path ? NavUserAction::Cancel : save ? NavUserAction::SaveAs : NavUserAction::Open;
@@ -58,13 +110,16 @@ void showDialog(const NavDialogCreationOptions& options, NavEventProc handler, s
 {
     platform::WindowRecord* parent = platform::WindowRegistry::instance().find(options.parent);
     QWidget* parentWidget = parent ? parent->window.data() : nullptr;
-    auto* dialog = new QFileDialog(parentWidget, QString::fromStdString(options.message));
+    const QString title = QString::fromStdString(options.message);
+    QFileDialog* dialog = options.save ? new SaveDialog(parentWidget, title, options.extension)
+                                       : new QFileDialog(parentWidget, title);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(parentWidget ? Qt::WindowModal : Qt::ApplicationModal);
     if (options.save) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setDirectory(QString::fromStdString(options.folder));
         dialog->selectFile(QString::fromStdString(options.saveFileName));
     } else {
         dialog->setFileMode(QFileDialog::ExistingFile);
@@ -83,8 +138,11 @@ void showDialog(const NavDialogCreationOptions& options, NavEventProc handler, s
 
 } // namespace
 
-void NavDialogRun(const NavDialogCreationOptions& options, NavEventProc handler, std::int32_t userData)
+void NavDialogRun(const NavDialogCreationOptions& given, NavEventProc handler, std::int32_t userData)
 {
+    NavDialogCreationOptions options = given;
+    if (options.save)
+        options.folder = startFolder(options).toStdString();
     platform::Hooks& hooks = platform::hooks();
     hooks.fileDialogs.push_back(options);
     if (!hooks.fileDialogAnswerer) {
@@ -93,8 +151,16 @@ void NavDialogRun(const NavDialogCreationOptions& options, NavEventProc handler,
     }
     // Answered from the event loop, as a person would, never inside the caller.
     QTimer::singleShot(0, qApp, [options, handler, userData, answerer = hooks.fileDialogAnswerer] {
-        answer(handler, userData, options.save, answerer(options));
+        std::optional<std::string> path = answerer(options);
+        if (path && !options.extension.empty() && !IsFolder(*path))
+            path = PathWithExtension(*path, options.extension);
+        answer(handler, userData, options.save, path);
     });
+}
+
+void platform::resetFileDialogs()
+{
+    lastFolder().clear();
 }
 
 void CancelOpenFileDialogs()

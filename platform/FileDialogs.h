@@ -36,6 +36,11 @@ struct NavDialogCreationOptions {
     WindowNumber parent = 0;
     std::string message;
     std::string saveFileName;
+    // A save dialog's extension: the chosen name carries it before the dialog asks whether to
+    // replace a file.
+    std::string extension;
+    // Where a save dialog opens; empty: the folder last used, else the user's documents folder.
+    std::string folder;
     // Which files a get-file dialog lists; folders are always listed.
     std::function<bool(const std::string& path)> filter;
 };

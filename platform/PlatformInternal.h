@@ -309,6 +309,11 @@ void resetTimers();
 // The arguments a launch was given; its documents are those that are not options.
 void setLaunchArguments(int argc, char** argv);
 void resetLinkService();
+// Puts the alerts that belong to no window back in front of a window that opened after them, so
+// that no alert waits unseen behind it.
+void bringAlertsForward();
+// Forgets the folder the file dialogs used last.
+void resetFileDialogs();
 int firePendingTimers();
 int pendingTimerCount();
 

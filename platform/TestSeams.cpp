@@ -40,6 +40,7 @@ void reset()
     registry.activationOrder.clear();
     resetTimers();
     resetLinkService();
+    resetFileDialogs();
     resetMenus();
     resetCursor();
     events::clearApplicationHandler();

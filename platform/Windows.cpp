@@ -94,9 +94,12 @@ void showAndSelect(WindowRecord& record)
     // spares the window system a raise and a focus request per redraw.
     if (record.window->isVisible() && record.window->isActiveWindow())
         return;
+    const bool appearing = !record.window->isVisible();
     record.window->show();
     record.window->raise();
     record.window->activateWindow();
+    if (appearing)
+        bringAlertsForward();
 }
 
 // Removes the window and its sheets from the registry; their widgets are deleted later.

@@ -48,13 +48,6 @@ void RejectionBeeps()
     SysBeep(1);
 }
 
-// A number the window can show: scaled to the decimals of its field it is still finite. Written
-// so that a NaN fails.
-bool Showable(double value, double multiplier)
-{
-    return std::isfinite(value * multiplier);
-}
-
 bool PositiveShowable(double value, double multiplier)
 {
     return value > 0 && Showable(value, multiplier);
@@ -71,6 +64,21 @@ bool PeakInRange()
 bool FilterBuildable()
 {
     return std::isfinite(QPK) && std::isfinite(FCC) && R1 >= 1 && R2 > 2 * R1 && std::isfinite(R2);
+}
+
+bool ClosedBoxInput()
+{
+    return PositiveShowable(VB, 100) && PositiveShowable(QTC, 1000);
+}
+
+bool ClosedBoxResult()
+{
+    return PositiveShowable(VB, 100) && PositiveShowable(FC, 100) && PositiveShowable(QTC, 1000);
+}
+
+bool VentedBoxInput()
+{
+    return PositiveShowable(VB1, 100) && PositiveShowable(FB1, 100);
 }
 
 // What a calculation may change besides the restore copies of the records, so that a refusal
@@ -198,8 +206,7 @@ void ClosedBoxCalc(const KeptDesign& kept)
             else if (CBBoxAlin == 2)
                 QTC = ReadField(223);
         },
-        [] { return PositiveShowable(VB, 100) && PositiveShowable(QTC, 1000); },
-        [] { return PositiveShowable(VB, 100) && PositiveShowable(FC, 100) && PositiveShowable(QTC, 1000); });
+        ClosedBoxInput, ClosedBoxResult);
 }
 
 void VentedBoxCalc(const KeptDesign& kept)
@@ -210,10 +217,30 @@ void VentedBoxCalc(const KeptDesign& kept)
             VB1 = ReadField(221);
             FB1 = ReadField(222);
         },
-        [] { return PositiveShowable(VB1, 100) && PositiveShowable(FB1, 100); }, CommittedVentFinite);
+        VentedBoxInput, CommittedVentFinite);
 }
 
 } // namespace
+
+bool Showable(double value, double multiplier)
+{
+    return std::isfinite(value * multiplier);
+}
+
+bool CalculatedDesignAccepted()
+{
+    if (!PeakInRange() || !FilterBuildable() || !PositiveShowable(C1, 1000))
+        return false;
+    // Qa and Qb come from their popups and are never zero.
+    switch (SysSelBtnNum) {
+    case 2:
+        return ClosedBoxResult() && QA > 0;
+    case 3:
+        return VentedBoxInput() && QL > 0 && CommittedVentFinite();
+    default:
+        return true;
+    }
+}
 
 void ResponseWndDisp()
 {

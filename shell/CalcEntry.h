@@ -33,4 +33,12 @@ void C1PopupCalc(std::int32_t item);
 // that the box "Calc." accepts.
 void FilterValueCalc2();
 
+// A number the fields can show: scaled to the decimals of its field it is still finite. Written
+// so that a NaN fails.
+bool Showable(double value, double multiplier);
+
+// What the calculations accept of the design they leave: a peak that the box "Calc." takes,
+// resistors that give it, and the current system's box with values its fields can show.
+bool CalculatedDesignAccepted();
+
 } // namespace orvanta

@@ -113,11 +113,8 @@ void AddResponseMenu(MenuBarState state)
              {"-", 1},
              {"Snapshot Response.../S", 1}});
     AddModifiers(kResponseMenu, {1, 8, 11, 12, 14, 16}, MenuModifier::Option);
-    SetMenuItem(kResponseMenu, 2, Enabled(VD > 0));
-    SetMenuItem(kResponseMenu, 3, Enabled(RE > 0 && QMS > 0));
-    const int vented = Enabled(SysSelBtnNum == 3);
-    SetMenuItem(kResponseMenu, 8, vented);
-    SetMenuItem(kResponseMenu, 12, vented);
+    for (const int item : {2, 3, 8, 12})
+        SetMenuItem(kResponseMenu, item, Enabled(ResponseItemEnabled(item)));
     CheckOneItem(kResponseMenu, respID);
     SetMenuItem(kResponseMenu, 0, Enabled(state == MenuBarState::DesignWindow));
 }
@@ -200,6 +197,21 @@ int BuildMenuBar(MenuBarState state)
 }
 
 } // namespace
+
+bool ResponseItemEnabled(int item)
+{
+    switch (item) {
+    case 2:
+        return VD > 0;
+    case 3:
+        return RE > 0 && QMS > 0;
+    case 8:
+    case 12:
+        return SysSelBtnNum == 3;
+    default:
+        return true;
+    }
+}
 
 int DelMenu()
 {

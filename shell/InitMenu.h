@@ -7,6 +7,10 @@ namespace orvanta {
 // Text of the second Help item when the bundle names no second manual.
 inline constexpr const char* kMissingManualText = "Second Manual";
 
+// Whether the design allows the Response item: power needs Vd, impedance Re and Qms, the vent's
+// views a vented box.
+bool ResponseItemEnabled(int item);
+
 // Removes every menu of the bar but the application menu.
 int DelMenu();
 

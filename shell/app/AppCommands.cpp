@@ -19,20 +19,9 @@
 #include "shell/InterfaceState.h"
 #include "shell/app/About.h"
 
-#include <array>
-
 namespace orvanta {
 
 namespace {
-
-// The kind each Response item stands for; separators and the snapshot stand for none.
-const char* ResponseKindOfItem(int item)
-{
-    static constexpr std::array<const char*, 17> kinds = {nullptr, "amp",   "pw",     "imp",   "dp",    "ph",
-                                                          "gd",    "nq",    "as",     "st",    nullptr, "sys",
-                                                          "vent",  nullptr, "filetr", nullptr, nullptr};
-    return item >= 0 && item < int(kinds.size()) ? kinds[item] : nullptr;
-}
 
 // The commands that need the response window do nothing but beep once it is gone.
 void WithDesignWindow(void (*command)())

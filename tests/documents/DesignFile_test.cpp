@@ -10,6 +10,7 @@
 #include "model/SpeakerConnection.h"
 #include "model/SystemCoefficients.h"
 #include "model/VentDesign.h"
+#include "platform/FilePaths.h"
 #include "shell/Prefs.h"
 
 #include <sys/resource.h>
@@ -178,7 +179,7 @@ TEST_F(DesignFileTest, AReopenedDesignIsTheSavedOneAndTheWriterCutsLongTexts)
 // design, and the connection's backup and name follow the loaded connection.
 TEST_F(DesignFileTest, AFileWrittenToTheLayoutElsewhereReadsBack)
 {
-    StartDesign(1);
+    StartDesign(2);
     const std::string own = Path("own.orvnx");
     SaveAs(own);
     std::string record = Bytes(own);
@@ -248,10 +249,80 @@ TEST_F(DesignFileTest, RefusedFilesLeaveTheDesignAsItWas)
             Write(Path(c.name), c.bytes);
         HandIn(Path(c.name));
         EXPECT_EQ(FileErrorAlerts(), alerts + 1);
+        const std::vector<PromptRequest> prompts = seam::prompts();
+        EXPECT_TRUE(!prompts.empty() && prompts.back().informative.find(Path(c.name)) != std::string::npos);
         EXPECT_EQ(DesignNow(), before);
         EXPECT_EQ(Title(), "good.orvnx");
         EXPECT_EQ(GetWindowProxyFile(FindWindowByNumber(ResponseWindow)), good);
         EXPECT_EQ(SaveAsFlag, 1);
+    }
+}
+
+// A file whose every value is a finite number of its kind may still hold a design the program
+// could never have made: each such file is refused with the alert naming it, and changes nothing.
+TEST_F(DesignFileTest, ImpossibleDesignsAreRefusedAndNamed)
+{
+    struct Case {
+        const char* name;
+        int system;
+        std::vector<std::pair<std::size_t, std::string>> patches;
+    };
+    const auto number = [](std::size_t offset, double v) { return std::pair(offset, BigEndian64(v)); };
+    const std::vector<Case> cases{
+        {"fs", 3, {number(625, 0)}},
+        {"fs-base", 3, {number(395, 0)}},
+        {"qts", 3, {number(641, 0), number(411, 0)}},
+        {"qts-large", 2, {number(641, 0.9), number(411, 0.9)}},
+        {"vas", 3, {number(633, 0)}},
+        {"box-volume", 2, {number(721, 0)}},
+        {"vented-volume", 3, {number(729, 0)}},
+        {"tuning", 3, {number(753, 0)}},
+        {"qa", 2, {number(761, 0)}},
+        {"qb", 3, {number(769, 0)}},
+        {"peak-boost", 2, {number(785, 30)}},
+        {"resistor", 3, {number(825, 0)}},
+        {"thickness", 3, {number(44, 1)}},
+        {"power", 2, {number(36, 0.1), {1097, BigEndian32(0)}}},
+        {"huge-inductance", 2, {number(713, 1e308)}},
+        {"huge-volume", 3, {number(729, 1e308)}},
+        {"item-not-kind", 2, {{4, BigEndian32(4)}}},
+        {"vent-view-closed-box", 2, {{4, BigEndian32(8)}, {72, TextField("as")}}},
+        {"last-view", 2, {{198, TextField("amp")}}},
+    };
+    for (const int system : {2, 3}) {
+        StartDesign(system);
+        const std::string good = Path("good" + std::to_string(system) + ".orvnx");
+        SaveAs(good);
+        const std::string record = Bytes(good);
+        const std::vector<std::string> before = DesignNow();
+        for (const Case& c : cases) {
+            if (c.system != system)
+                continue;
+            SCOPED_TRACE(c.name);
+            std::string bytes = record;
+            for (const auto& [offset, patch] : c.patches)
+                Patch(bytes, offset, patch);
+            const std::string path = Path(std::string(c.name) + ".orvnx");
+            Write(path, bytes);
+            const int alerts = FileErrorAlerts();
+            HandIn(path);
+            EXPECT_EQ(FileErrorAlerts(), alerts + 1);
+            const std::vector<PromptRequest> prompts = seam::prompts();
+            EXPECT_TRUE(!prompts.empty() && prompts.back().informative.find(path) != std::string::npos);
+            EXPECT_EQ(DesignNow(), before);
+            EXPECT_EQ(Title(), PathFileName(good));
+        }
+        // What the reader takes on purpose: a text without its terminator reads as empty.
+        std::string bytes = record;
+        Patch(bytes, 324, std::string(63, 'x'));
+        Write(Path("unterminated.orvnx"), bytes);
+        const int alerts = FileErrorAlerts();
+        HandIn(Path("unterminated.orvnx"));
+        EXPECT_EQ(FileErrorAlerts(), alerts);
+        EXPECT_EQ(Title(), "unterminated.orvnx");
+        EXPECT_EQ(s_RANG2, PString());
+        seam::reset();
+        AnswerFileDialogs();
     }
 }
 

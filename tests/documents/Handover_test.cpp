@@ -1,12 +1,19 @@
 #include "tests/documents/DocumentTestSupport.h"
 #include "tests/documents/PrivateBus.h"
 #include "tests/platform/PlatformTestMain.h"
+#include "tests/support/PipeWatch.h"
 
+#include "platform/PrefsStore.h"
+
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTest>
 
 namespace orvanta::testing {
 namespace {
@@ -45,7 +52,115 @@ class HandoverTest : public DocumentTest {
         }
         return launch.exitStatus() == QProcess::NormalExit ? launch.exitCode() : -3;
     }
+
+    // Lets this instance serve the bus and its timers for a while.
+    static void Pump(int milliseconds)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            seam::firePendingTimers();
+        }
+    }
+
+    // The program, whichever process it runs in, answers a call on the bus within a second.
+    static bool Answers()
+    {
+        return Run(QStringLiteral("dbus-send"),
+                   {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                    QStringLiteral("--reply-timeout=1000"), QStringLiteral("--type=method_call"),
+                    QStringLiteral("--dest=orvanta.link.Orvn"), QStringLiteral("/orvanta/link"),
+                    QStringLiteral("orvanta.link.Messages.Text"), QStringLiteral("string:")}) == 0;
+    }
+
+    static bool NameOwned()
+    {
+        return QDBusConnection::sessionBus().interface()->isServiceRegistered(
+            QStringLiteral("orvanta.link.Orvn"));
+    }
+
+    // The program in a process of its own, as the desktop starts it, without the update check.
+    struct Program {
+        explicit Program(const QStringList& documents)
+        {
+            CFPrefsSetLong("UpdateForCheck", 0);
+            CFPrefsAppSynchronize();
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral(ORVANTA_PROGRAM), documents);
+            QElapsedTimer clock;
+            clock.start();
+            while (!NameOwned() && clock.elapsed() < 10000)
+                Pump(20);
+        }
+        ~Program()
+        {
+            process.kill();
+            process.waitForFinished();
+        }
+        QProcess process;
+    };
+
+    std::string Pipe()
+    {
+        const std::string pipe = Path("pipe.orvnx");
+        EXPECT_TRUE(MakePipe(pipe));
+        return pipe;
+    }
 };
+
+// A named pipe is refused at once, however it comes in, and the program goes on answering.
+TEST_F(HandoverTest, APipeOnTheCommandLineLeavesTheProgramAnswering)
+{
+    const std::string pipe = Pipe();
+    Program program({QString::fromStdString(pipe)});
+    ASSERT_TRUE(NameOwned());
+    Pump(600); // past the delayed open
+    EXPECT_TRUE(Answers());
+    EXPECT_EQ(program.process.state(), QProcess::Running);
+}
+
+TEST_F(HandoverTest, APipeFromASecondLaunchLeavesTheProgramAnswering)
+{
+    const std::string pipe = Pipe();
+    Program program({});
+    ASSERT_TRUE(NameOwned());
+    EXPECT_EQ(SecondLaunch({QString::fromStdString(pipe)}), 0);
+    Pump(600);
+    EXPECT_TRUE(Answers());
+    EXPECT_EQ(program.process.state(), QProcess::Running);
+}
+
+// Typed into the Open dialog; nothing is loaded, and the alert names the pipe.
+TEST_F(HandoverTest, APipeTypedInTheOpenDialogIsRefusedWithTheAlert)
+{
+    StartDesign(2);
+    ASSERT_TRUE(Choose(kFileMenu, 3));
+    const std::string pipe = Pipe();
+    seam::setFileDialogAnswerer(nullptr);
+    ASSERT_TRUE(Choose(kFileMenu, 2));
+    QFileDialog* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+            dialog = d;
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->windowHandle());
+    for (const char c : pipe)
+        QTest::keyClick(dialog->windowHandle(), c);
+    ASSERT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text().toStdString(), pipe);
+    const int alerts = FileErrorAlerts();
+    PipeWatch watch(pipe);
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    Settle();
+    EXPECT_FALSE(watch.stop()) << "the open waited for a writer";
+    EXPECT_EQ(FileErrorAlerts(), alerts + 1);
+    const std::vector<PromptRequest> prompts = seam::prompts();
+    EXPECT_TRUE(!prompts.empty() && prompts.back().informative.find(pipe) != std::string::npos);
+    EXPECT_FALSE(FindWindowByNumber(ResponseWindow));
+    EXPECT_TRUE(Answers());
+}
 
 TEST_F(HandoverTest, ASecondLaunchHandsItsDocumentToTheRunningInstanceAndEnds)
 {

@@ -4,9 +4,17 @@
 #include "documents/SavePrompts.h"
 #include "model/DriverParameters.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <cstdlib>
 
 namespace orvanta::testing {
 namespace {
@@ -88,6 +96,109 @@ TEST_F(OpenSaveTest, StationeryOpensAsAnUntitledDesign)
     Choose(kFileMenu, 5);
     ASSERT_FALSE(seam::fileDialogs().empty());
     EXPECT_EQ(seam::fileDialogs().back().message, "Save This File As...");
+}
+
+// The save dialog as a person uses it: whatever name is typed over an existing file, the dialog
+// asks first with the name the file gets; No leaves the file, Yes replaces it.
+TEST_F(OpenSaveTest, TheSaveDialogsAskBeforeReplacingWhateverNameIsTyped)
+{
+    StartDesign(2);
+    SaveAs(Path("shown.orvnx"));
+    struct Case {
+        int item;
+        const char* typed;
+        const char* replaced;
+        bool replace;
+    };
+    for (const Case& c :
+         {Case{6, "other", "other.orvnx", false}, Case{6, "other.orvnx", "other.orvnx", false},
+          Case{6, "my.design", "my.design.orvnx", false}, Case{7, "pad", "pad.orvnxsta", false},
+          Case{7, "pad.orvnxsta", "pad.orvnxsta", false}, Case{6, "other", "other.orvnx", true}}) {
+        SCOPED_TRACE(c.typed);
+        Write(Path(c.replaced), "kept");
+        const std::int32_t number = SaveFileNum;
+        seam::setFileDialogAnswerer(nullptr);
+        ASSERT_TRUE(Choose(kFileMenu, c.item));
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                dialog = d;
+        ASSERT_TRUE(dialog && dialog->windowHandle());
+        EXPECT_EQ(dialog->directory().absolutePath(), folder.path()); // beside the document
+        QWindow* window = dialog->windowHandle();
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const char ch : std::string(c.typed))
+            QTest::keyClick(window, ch);
+
+        // The question comes while the dialog is up; it is answered as it appears.
+        std::string asked;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->windowHandle() || !box->isVisible())
+                return;
+            answer.stop();
+            asked = box->text().toStdString();
+            if (c.replace) {
+                QAbstractButton* yes = box->button(QMessageBox::Yes);
+                QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {},
+                                  yes->mapTo(box, yes->rect().center()));
+            } else {
+                QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+            }
+        });
+        answer.start(10);
+        QTest::keyClick(window, Qt::Key_Return);
+        Settle();
+        answer.stop();
+        EXPECT_NE(asked.find(c.replaced), std::string::npos) << "asked: " << asked;
+        if (!c.replace) {
+            ASSERT_TRUE(dialog->isVisible());
+            QTest::keyClick(window, Qt::Key_Escape);
+            Settle();
+            EXPECT_EQ(Bytes(Path(c.replaced)), "kept");
+            EXPECT_EQ(Title(), "shown.orvnx");
+        } else {
+            EXPECT_EQ(Bytes(Path(c.replaced)).size(), kRecordBytes);
+            EXPECT_EQ(Title(), c.replaced);
+        }
+        EXPECT_EQ(SaveFileNum, number + (c.replace ? 1 : 0));
+    }
+}
+
+// A save dialog opens beside the document, else in the folder last used, else in the user's
+// documents folder.
+TEST_F(OpenSaveTest, SaveDialogsOpenWhereTheUserWorks)
+{
+    const std::string home = folder.path().toStdString();
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", home.c_str(), 1);
+    StartDesign(1);
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("b")) &&
+                QDir(folder.path()).mkpath(QStringLiteral("c")));
+    const auto folderOf = [this](int item) {
+        Proposals(item, 1);
+        return seam::fileDialogs().back().folder;
+    };
+    EXPECT_EQ(folderOf(6), home + "/Documents");
+    fileAnswer = [this](const NavDialogCreationOptions&) { return std::optional(Path("b/pad")); };
+    Choose(kFileMenu, 7);
+    EXPECT_EQ(folderOf(6), Path("b"));
+    SaveAs(Path("c/doc.orvnx"));
+    fileAnswer = [this](const NavDialogCreationOptions&) { return std::optional(Path("b/pad")); };
+    Choose(kFileMenu, 7);
+    EXPECT_EQ(folderOf(7), Path("c"));
+    setenv("HOME", oldHome.c_str(), 1);
+}
+
+// A title that Mac Roman cannot hold is proposed whole.
+TEST_F(OpenSaveTest, ATitleOfAnyCharactersIsProposedWhole)
+{
+    StartDesign(3);
+    SaveAs(Path("Bass \u2713 \u03a9 \u97f3.orvnx"));
+    ASSERT_EQ(Title(), "Bass \u2713 \u03a9 \u97f3.orvnx");
+    EXPECT_EQ(Proposals(6, 1).back(), "Bass \u2713 \u03a9 \u97f3.orvnx");
+    EXPECT_EQ(Proposals(7, 1).back(), "Bass \u2713 \u03a9 \u97f3.orvnxsta");
 }
 
 TEST_F(OpenSaveTest, TheOpenDialogListsDesignFilesAndOpensTheChosenOne)
@@ -213,6 +324,23 @@ TEST_F(OpenSaveTest, ALaunchWithARefusedDocumentStartsAsUsual)
     ASSERT_TRUE(WalkNewDesign());
     EXPECT_EQ(Title(), "Response");
     EXPECT_EQ(SaveAsFlag, 0);
+}
+
+// The alert for a refused document stays in front of the first window that opens after it, and
+// answering it leaves that window to work with.
+TEST_F(OpenSaveTest, TheAlertForARefusedLaunchDocumentStaysInFront)
+{
+    Write(Path("broken.orvnx"), std::string(100, '\0'));
+    seam::setPromptAnswerer(nullptr);
+    Start({Path("broken.orvnx")});
+    Settle();
+    ASSERT_TRUE(FindWindowByNumber(DefaultParametersWindow));
+    auto* alert = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(alert && alert->windowHandle());
+    EXPECT_EQ(alert->text().toStdString(), kFileErrorMessage);
+    QTest::keyClick(alert->windowHandle(), Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(QApplication::activeModalWidget(), seam::window(DefaultParametersWindow));
 }
 
 } // namespace

@@ -36,7 +36,7 @@ QString Path(const char* name)
 
 std::optional<DesignRecord> Read(const QString& path)
 {
-    if (!OpenFileForInput(1, path))
+    if (!OpenFileForInput(1, path.toStdString()))
         Fail("cannot open " + path.toStdString());
     std::optional<DesignRecord> record = ReadDesignRecord();
     CloseFile(1);
@@ -45,7 +45,7 @@ std::optional<DesignRecord> Read(const QString& path)
 
 QByteArray Save(const QString& path)
 {
-    if (!OpenFileForOutput(1, path) || !WriteFile() || !CloseFile(1))
+    if (!OpenFileForOutput(1, path.toStdString()) || !WriteFile() || !CloseFile(1))
         Fail("cannot save " + path.toStdString());
     QFile file(path);
     file.open(QIODevice::ReadOnly);
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QCoreApplication* app = new QCoreApplication(*argc, *argv);
     (void)app;
     folder = new QTemporaryDir;
-    SetFileErrorHandler([](const QString&, const QString&) {});
+    SetFileErrorHandler([](const std::string&, const std::string&) {});
     return 0;
 }
 

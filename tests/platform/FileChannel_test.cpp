@@ -1,18 +1,22 @@
 #include "platform/FileChannel.h"
 
 #include "tests/platform/PlatformTestMain.h"
+#include "tests/support/PipeWatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace orvanta;
 
@@ -23,35 +27,37 @@ class FileChannelTest : public ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        SetFileErrorHandler([this](const QString& message, const QString&) {
-            EXPECT_EQ(message, QString::fromLatin1(kFileErrorMessage));
+        SetFileErrorHandler([this](const std::string& message, const std::string& detail) {
+            EXPECT_EQ(message, kFileErrorMessage);
+            details.push_back(detail);
             ++alerts;
         });
     }
     void TearDown() override { SetFileErrorHandler({}); }
 
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    std::string path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
 
-    static void writeRaw(const QString& file, const QByteArray& bytes)
+    static void writeRaw(const std::string& file, const QByteArray& bytes)
     {
-        QFile f(file);
+        QFile f(QString::fromStdString(file));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
 
-    static QByteArray readRaw(const QString& file)
+    static QByteArray readRaw(const std::string& file)
     {
-        QFile f(file);
+        QFile f(QString::fromStdString(file));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     QTemporaryDir dir;
     int alerts = 0;
+    std::vector<std::string> details;
 };
 
 TEST_F(FileChannelTest, WritesBigEndianFieldsAndReplacesALongerFile)
 {
-    const QString file = path("d.orvnx");
+    const std::string file = path("d.orvnx");
     writeRaw(file, QByteArray(100, 'x'));
 
     ASSERT_TRUE(OpenFileForOutput(1, file));
@@ -89,7 +95,7 @@ TEST_F(FileChannelTest, WritesBigEndianFieldsAndReplacesALongerFile)
 
 TEST_F(FileChannelTest, ReadPastTheEndLeavesTheDestinationQuietly)
 {
-    const QString file = path("short");
+    const std::string file = path("short");
     writeRaw(file, QByteArray::fromHex("0000002a0102"));
 
     ASSERT_TRUE(OpenFileForInput(1, file));
@@ -112,7 +118,7 @@ TEST_F(FileChannelTest, ReadPastTheEndLeavesTheDestinationQuietly)
 
 TEST_F(FileChannelTest, FailedSaveKeepsTheOldFileAndAlertsOnce)
 {
-    const QString file = path("d.orvnx");
+    const std::string file = path("d.orvnx");
     writeRaw(file, "old design");
 
     // Writes beyond 16 bytes fail (EFBIG) even for root, which ignores permissions.
@@ -140,7 +146,7 @@ TEST_F(FileChannelTest, FailedSaveKeepsTheOldFileAndAlertsOnce)
 
 TEST_F(FileChannelTest, ASaveCutShortByTheProcessDyingLeavesTheOldFileWhole)
 {
-    const QString file = path("d.orvnx");
+    const std::string file = path("d.orvnx");
     writeRaw(file, "old design");
     // A child process writes most of a new document and is killed before it can close it.
     const pid_t child = fork();
@@ -177,6 +183,35 @@ TEST_F(FileChannelTest, FailedOpenAlertsOnceForTheWholeChannel)
     EXPECT_EQ(alerts, 3);
 }
 
+// Only regular files are read or replaced; anything else is refused at once, never waited on.
+TEST_F(FileChannelTest, OnlyRegularFilesAreReadOrReplaced)
+{
+    const std::string pipe = path("pipe.orvnx");
+    ASSERT_TRUE(orvanta::testing::MakePipe(pipe));
+    const std::string folder = path("folder.orvnx");
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+    struct Case {
+        std::string path;
+        bool output;
+    };
+    for (const Case& c : {Case{pipe, false}, Case{"/dev/null", false}, Case{folder, false}, Case{pipe, true},
+                          Case{"/dev/null", true}, Case{folder, true}}) {
+        SCOPED_TRACE(c.path + (c.output ? " for output" : " for input"));
+        alerts = 0;
+        details.clear();
+        orvanta::testing::PipeWatch watch(pipe);
+        const bool opened = c.output ? OpenFileForOutput(1, c.path) : OpenFileForInput(1, c.path);
+        EXPECT_FALSE(watch.stop()) << "the open waited for a writer";
+        EXPECT_FALSE(opened);
+        EXPECT_FALSE(CloseFile(1));
+        EXPECT_EQ(alerts, 1);
+        ASSERT_EQ(details.size(), 1u);
+        EXPECT_NE(details[0].find(c.path), std::string::npos) << details[0];
+    }
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(pipe)).exists());
+    EXPECT_FALSE(QFileInfo(QString::fromStdString(pipe)).isFile()) << "the pipe was replaced";
+}
+
 // Without a handler of the program's own, the platform shows its stop alert, once per channel.
 TEST(FileChannel, AFailureShowsTheStopAlertByDefault)
 {
@@ -184,7 +219,7 @@ TEST(FileChannel, AFailureShowsTheStopAlertByDefault)
     int answered = 0;
     test::setPromptAnswerer([&](const PromptRequest&) { return ++answered; });
     std::int32_t n = 9;
-    EXPECT_FALSE(OpenFileForInput(1, QStringLiteral("/nonexistent/d.orvnx")));
+    EXPECT_FALSE(OpenFileForInput(1, "/nonexistent/d.orvnx"));
     EXPECT_FALSE(ReadInt32BE(1, n));
     EXPECT_FALSE(CloseFile(1));
     ASSERT_EQ(test::prompts().size(), 1u);

@@ -712,8 +712,8 @@ TEST_F(ResponseWindowTest, SystemProfileResizesTheWindow)
     s_Resp = "sys";
     ReDispResposeWnd();
     Rect bounds = GetWindowBounds(RespWndRef, WindowRegion::Content);
-    // The spec's place, 60 px up with the limit at 104, is 44; the window keeps its frame and
-    // menu bar on the screen.
+    // The taller profile moves the window 60 px up, but not above 104, which gives 44; the window
+    // keeps its frame and menu bar on the screen.
     const QWidget* window = platform::test::window(ResponseWindow);
     const QRect area = window->screen()->availableGeometry();
     const int above = bounds.top - window->frameGeometry().top();
