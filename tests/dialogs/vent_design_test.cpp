@@ -563,6 +563,25 @@ TEST_F(VentDesignTest, PortsOfLargeBoxesTuneOrAreRefused)
     }
 }
 
+// Ports whose count no area tunes (here a box without tuning) are refused as a rectangular port
+// is: a beep, the alert, the one port back, and nothing committed.
+TEST_F(VentDesignTest, UntunablePortsAreNeverCommitted)
+{
+    OpenVentSheet(2);
+    const std::vector<double> committed = CommittedVent();
+    FB10 = 0;
+    Count(1, 4);
+    const int beeps = Beeps();
+    Ok();
+    EXPECT_TRUE(IsOpen(VentDesignSheet));
+    EXPECT_EQ(Beeps(), beeps + 1);
+    ASSERT_FALSE(Prompts().empty());
+    EXPECT_EQ(Prompts().back().message, "ALERT!   Entered duct value is too small.");
+    EXPECT_EQ(CommittedVent(), committed);
+    EXPECT_EQ(CircVentNum, 1);
+    EXPECT_EQ(GetControlInfo(313, ControlInfo::Value), 1);
+}
+
 // A 1 L box tuned to 60 Hz at 1 W takes an enlarged duct of 6.16 cm^2; ten square ducts of that
 // area would be 7.85 mm across. The ducts a refusal puts back are never under the 10 mm the
 // alert asks for, so that OK takes them as they are shown.

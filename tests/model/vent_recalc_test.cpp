@@ -311,10 +311,10 @@ double SteppedPortArea(double S0, int n, long steps)
     return kNaN;
 }
 
-// Boxes of 400 to 1000 L with 2 to 10 ports: the port area has to shrink by far more than ten
+// Boxes of 400 to 1000 L with 2 to 10 vents: the port area has to shrink by far more than ten
 // million steps of 0.0001 cm^2, yet the ports tune inside the window (one port is relation A's
-// and needs no search). Where stepping reaches the window, the area is the one stepping gives,
-// to the bit.
+// and needs no search), and so do the ducts, longer than LVD. Where stepping reaches the window, the area is
+// the one stepping gives, to the bit.
 TEST_F(VentRecalcTest, PortSearchReachesTheWindowInLargeBoxes)
 {
     for (const double V : {400.0, 700.0, 1000.0}) {
@@ -330,6 +330,14 @@ TEST_F(VentRecalcTest, PortSearchReachesTheWindowInLargeBoxes)
             EXPECT_NEAR(CircPortSV10, n * CircleArea(CircPortDV10), 1e-9 * CircPortSV10);
             RectVentRadioClick();
             EXPECT_TRUE(Tuned(Tuning(RectPortSV10, n, LVP, 0.958))) << V << " L, " << n;
+            // The ducts of the same count, at least LVD long.
+            CircVentRadio = RectVentRadio = 2;
+            CircVentRadioClick();
+            EXPECT_GT(CircDuctLV10, LVD);
+            EXPECT_TRUE(Tuned(Tuning(CircDuctSV10, n, CircDuctLV10, 0.826))) << V << " L, " << n;
+            RectVentRadioClick();
+            EXPECT_TRUE(Tuned(Tuning(RectDuctSV10, n, RectDuctLV10, 0.826))) << V << " L, " << n;
+            CircVentRadio = RectVentRadio = 1;
         }
     }
     // 1000 L with 10 ports: more than 1000 cm^2 below the single port.
