@@ -10,7 +10,6 @@
 #include "model/EnclosureDesign.h"
 #include "model/SharedDefaults.h"
 #include "model/SystemType.h"
-#include "model/VentCal.h"
 #include "model/VentDesign.h"
 #include "model/VentParaChangeAndCal.h"
 #include "model/VentRecalc.h"
@@ -29,6 +28,7 @@
 #include "shell/Prefs.h"
 #include "shell/ResponseFields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -53,7 +53,8 @@ struct SetupLayout {
     bool port;               // field 108 and the Pemax row 25, 26
     bool note;               // 53
     ControlNumber separator; // 51, or 52 on window 3
-    int buttonsTop;          // OK and Cancel
+    int separatorTop;
+    int buttonsTop; // OK and Cancel
 };
 
 constexpr TextRow kPowerTitle{21, RectLTRB(43, 20, 280, 36), "Enter Current Electrical Input Power"};
@@ -62,7 +63,7 @@ constexpr TextRow kPortUnit{24, RectLTRB(195, 159, 230, 175), "mm"};
 constexpr TextRow kPemaxLabel{25, RectLTRB(38, 88, 135, 104), "Pemax Ref."};
 constexpr TextRow kPemaxUnit{26, RectLTRB(195, 88, 235, 104), "Watts"};
 
-constexpr SetupLayout kFirstSetup{255, kPowerTitle, kPortTitle, kPortUnit, true, false, 51, 215};
+constexpr SetupLayout kFirstSetup{255, kPowerTitle, kPortTitle, kPortUnit, true, false, 51, 190, 215};
 constexpr SetupLayout kPowerOnly{180,
                                  kPowerTitle,
                                  {23, kPemaxLabel.rect, kPemaxLabel.text},
@@ -70,8 +71,9 @@ constexpr SetupLayout kPowerOnly{180,
                                  false,
                                  false,
                                  51,
+                                 117,
                                  140};
-constexpr SetupLayout kPowerAndPort{290, kPowerTitle, kPortTitle, kPortUnit, true, true, 51, 250};
+constexpr SetupLayout kPowerAndPort{290, kPowerTitle, kPortTitle, kPortUnit, true, true, 51, 225, 250};
 constexpr SetupLayout kVentSetup{290,
                                  {21, RectLTRB(67, 20, 250, 36), "Enter Electrical Input Power"},
                                  {23, RectLTRB(40, 125, 280, 141), kPortTitle.text},
@@ -79,6 +81,7 @@ constexpr SetupLayout kVentSetup{290,
                                  true,
                                  true,
                                  52,
+                                 225,
                                  250};
 
 // The layout of window 2 for the design as it stands; none for a system type that has none.
@@ -142,7 +145,7 @@ void BuildSetupSheet(WindowNumber n, const SetupLayout& layout)
                                 .foreColor = RGBColor{65535, 25000, 0}});
     }
     const int top = layout.buttonsTop;
-    SheetSeparator(layout.separator, 0, RectLTRB(0, top - 25, kWidth, top - 15));
+    SheetSeparator(layout.separator, 0, RectLTRB(0, layout.separatorTop, kWidth, layout.separatorTop + 10));
     SheetButton(105, 0, RectLTRB(190, top, 260, top + 20), "OK", ControlState::Marked);
     SheetButton(106, 0, RectLTRB(40, top, 110, top + 20), "Cancel", ControlState::Active);
 }
@@ -153,13 +156,11 @@ void ShowSetupSheet(WindowNumber n, WindowNumber parent)
     SetOutputWindow(n);
 }
 
-// The port of length LVP and the duct of length LVD of the sheet's box must have finite sizes,
-// or the sizing that follows would commit infinite vents.
-bool VentLengthsUsable()
+// A thickness taken from a setup: a duct is never shorter than the baffle it goes through.
+void TakeThickness(double thickness)
 {
-    const double b = VentLengthFactor(FB10, VB10);
-    return std::isfinite(CircleArea(VentDiameterForLength(b, LVP, kPortEndA))) &&
-           std::isfinite(CircleArea(VentDiameterForLength(b, LVP + 20, kDuctEndA)));
+    LVP = thickness;
+    LVD = std::max(LVD, LVP + 20);
 }
 
 void ShowResponseWindowAgain()
@@ -169,17 +170,6 @@ void ShowResponseWindowAgain()
 }
 
 } // namespace
-
-// Written so that a value that is not a number fails.
-bool PortThicknessAccepted()
-{
-    return LVP >= 3.0;
-}
-
-bool InputPowerAccepted()
-{
-    return PIN > 0.4;
-}
 
 int InitialSetupWnd()
 {
@@ -225,23 +215,27 @@ int InitialSetupWndForVentDesign()
 int InitSetupOkReturn()
 {
     SetOutputWindow(InitialSetupSheet);
-    PIN = ReadTypedField(107, s_PIN);
-    if (InitSetupFlag == 0 || SysSelBtnNum == 3)
-        LVP = ReadTypedField(108, s_LVP);
-    if (!PortThicknessAccepted() || !InputPowerAccepted()) {
-        if (!PortThicknessAccepted())
-            LVP = LVPbak;
-        if (!InputPowerAccepted())
-            PIN = PINbak;
+    const double power = ReadTypedField(107, s_PIN);
+    const bool port = InitSetupFlag == 0 || SysSelBtnNum == 3;
+    const double thickness = port ? ReadTypedField(108, s_LVP) : LVP;
+    if (!SetupValuesAcceptable(power, thickness)) {
+        // Only the refused value goes back.
+        PIN = SetupValuesAcceptable(power, LVPbak) ? power : PINbak;
+        LVP = SetupValuesAcceptable(PINbak, thickness) ? thickness : LVPbak;
         InitialSetupDisp(InitialSetupSheet);
         SysBeep(1);
         return 0;
     }
+    PIN = power;
+    TakeThickness(thickness);
     SheetWndClose(InitialSetupSheet);
     CloseWindow(SystemSelectWindow);
     if (RespWndFlag == 0) {
         DocFileNameCF = "Response";
         ResponseWndDisp();
+    } else if (SysSelBtnNum == 3) {
+        // The sheet says the vent design is initialised: it is, for the new power and port.
+        AsVentOpt();
     }
     SetOutputWindow(ResponseWindow);
     ShowResponseWindowAgain();
@@ -256,7 +250,7 @@ int InitSetupOkReturnForVentDesignWnd()
     SetOutputWindow(VentInitialSetupSheet);
     PIN = ReadTypedField(107, s_PIN);
     LVP = ReadTypedField(108, s_LVP);
-    if (!PortThicknessAccepted() || !InputPowerAccepted() || !VentLengthsUsable()) {
+    if (!SetupValuesAcceptable(PIN, LVP)) {
         LVP = LVPbak;
         PIN = PINbak;
         InitialSetupDisp(VentInitialSetupSheet);
@@ -275,10 +269,6 @@ int InitSetupOkReturnForVentDesignWnd()
     SetThemeCursor(ThemeCursor::Arrow);
     SheetWndClose(VentDesignSheet);
     LVD = LVP + 20;
-    // The sizing makes one vent of each kind: the counts and flags start again before the
-    // commit, so that the committed vent and the Cancel copy describe that one vent too.
-    CircVentNum = RectVentNum = 1;
-    CircDuctVentInit = RectPortVentInit = RectDuctVentInit = 0;
     PostVentParameterChange();
     AsVentOpt();
     PreVentParameterChange();

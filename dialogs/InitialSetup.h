@@ -29,10 +29,6 @@ int InitSetupCancel();
 // Keys of windows 2 and 3: Return and Enter, Escape, Tab.
 OSStatus InitialSetupWindowEvent(const EventRecord& event);
 
-// The baffle thickness LVP and the input power PIN that the sheets accept.
-bool PortThicknessAccepted();
-bool InputPowerAccepted();
-
 // Puts the values back into the fields of window 2 or 3 after a refused OK.
 int InitialSetupDisp(WindowNumber n);
 

@@ -3,10 +3,10 @@
 #include "dialogs/DialogControls.h"
 #include "dialogs/SheetControls.h"
 #include "graphs/ResponsePlot.h"
+#include "model/AsAlinCal.h"
 #include "model/DriverParameters.h"
 #include "model/EnclosureDesign.h"
 #include "model/SystemType.h"
-#include "model/VentCal.h"
 #include "model/VentDesign.h"
 #include "platform/Bundle.h"
 #include "platform/NumberText.h"
@@ -17,7 +17,7 @@
 #include "shell/Prefs.h"
 #include "shell/ResponseFields.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 
 namespace orvanta {
@@ -50,18 +50,6 @@ void NumberField(ControlNumber n, const Rect& rect, double value)
 {
     SheetField(n, 0, rect, RoundedText(value, 100), ControlState::Active);
     InstallControlHandler(n);
-}
-
-// The thickness is the length of the ports and, plus 20 mm, of the ducts that the vented design on
-// show is sized with next: one for which they would have no finite size is refused like a thin
-// one.
-bool VentsSizableWith(double thickness)
-{
-    if (SysSelBtnNum != 3 || !FindWindowByNumber(ResponseWindow))
-        return std::isfinite(thickness + 20);
-    const double b = VentLengthFactor(FB1, VB1);
-    return std::isfinite(CircleArea(VentDiameterForLength(b, thickness, kPortEndA))) &&
-           std::isfinite(CircleArea(VentDiameterForLength(b, thickness + 20, kDuctEndA)));
 }
 
 } // namespace
@@ -115,7 +103,7 @@ int PreferenceWndOKReturn()
     PString s_LVP;
     const double power = ReadTypedField(516, s_PIN);
     const double thickness = ReadTypedField(517, s_LVP);
-    if (!(thickness >= 3.0) || !(power > 0.4) || !VentsSizableWith(thickness)) {
+    if (!SetupValuesAcceptable(power, thickness)) {
         SetButtonTextString(516, RoundedText(PINbak, 100));
         SetButtonTextString(517, RoundedText(LVPbak, 100));
         SysBeep(1);
@@ -125,6 +113,8 @@ int PreferenceWndOKReturn()
     InputPower = power;
     PortThickness = thickness;
     LVP = thickness;
+    // A duct is never shorter than the baffle it goes through.
+    LVD = std::max(LVD, LVP + 20);
 
     CloseWindow(PreferencesWindow);
     if (FindWindowByNumber(OpenWndNum))

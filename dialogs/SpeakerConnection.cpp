@@ -3,6 +3,8 @@
 #include "dialogs/DialogControls.h"
 #include "dialogs/SheetControls.h"
 #include "graphs/ResponsePlot.h"
+#include "model/DriverParameters.h"
+#include "model/EnclosureDesign.h"
 #include "model/SpConCal.h"
 #include "model/SpeakerConnection.h"
 #include "platform/Bundle.h"
@@ -11,6 +13,8 @@
 #include "shell/EventHandlers.h"
 #include "shell/InitMenu.h"
 #include "shell/InterfaceState.h"
+#include "shell/Prefs.h"
+#include "shell/ResponseFields.h"
 
 #include <array>
 
@@ -129,9 +133,13 @@ void SpConSelectDoDialg()
     MenuResponseWnd();
     NameConnection();
     SpconCal();
+    // The connection scales Pemax; the input power follows it while the preference ties them.
+    if (InputPowerCheck == 1)
+        PIN = PEMX;
     OpenWindow(ResponseWindow);
     ResponseWndDisp();
     ReDispResposeWnd();
+    SetInfoBtnHelpTag();
     InterceptEvHnd = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "graphs/ResponsePlot.h"
 #include "model/ChangeTracking.h"
 #include "model/DesignRecords.h"
+#include "model/KeptValues.h"
 #include "model/VentDesign.h"
 #include "model/VentParaChangeAndCal.h"
 #include "model/VentRecalc.h"
@@ -149,6 +150,20 @@ void SheetFoot()
                 "Initialize Vent Size");
 }
 
+// Circular ports: nothing is typed, but ports whose count no area tunes are refused as a
+// rectangular port is, and the one port of the baffle's thickness comes back.
+bool CircularPorts()
+{
+    CircVentRadioClick();
+    if (VentSearchFailed == 0 && AllFinite({CircPortDV10, CircPortSV10}) && CircPortSV10 > 0)
+        return true;
+    CircVentNum = 1;
+    SetControlValue(313, 1);
+    CircVentRadioClick();
+    VentDesignAlertCommon(2);
+    return false;
+}
+
 // A refused circular duct: with both forms the ducts the sheet can accept come back.
 void RestoreCircularDuct()
 {
@@ -184,8 +199,14 @@ bool CircularDuct()
     return true;
 }
 
+// The port of the typed width that tunes the box. A width under 10 mm, one that tunes no port,
+// or one whose port would keep no height at the committed hundredths is refused, and the port
+// held before comes back whole.
 bool RectangularPort()
 {
+    const KeptValues<double> before{&RectPortWV10, &RectPortHV10, &RectPortLV10, &RectPortSV10,
+                                    &RectPortSVmin10};
+    const KeptValues<std::int32_t> init{&RectPortVentInit};
     RectPortWV10 = ReadTypedField(349, s_WV10);
     bool accepted = RectPortWV10 >= 10;
     if (accepted && !SameAt001(RectPortWV10, RectPortHV10)) {
@@ -197,15 +218,24 @@ bool RectangularPort()
         RectPortedVentOptLVP_Calc();
         RectPortVentInit = 0;
     }
-    accepted = accepted && VentSearchFailed == 0 && AllFinite({RectPortHV10, RectPortSV10});
+    accepted = accepted && VentSearchFailed == 0 &&
+               AllFinite({100 * RectPortWV10, RectPortHV10, RectPortSV10}) && Hundredths(RectPortHV10) > 0;
     if (!accepted) {
-        if (!std::isfinite(RectPortSV10))
-            RectPortLVPtoWVandWH_Calc();
-        RectPortedVentOptLVP_Calc();
+        before.Restore();
+        init.Restore();
         VentDesignAlertCommon(2);
-        RectPortVentInit = 0;
     }
     return accepted;
+}
+
+// The restored squares are never under the 10 mm the alert asks for: squares that many ducts
+// would share the area out in are made 10 mm across, and the area and length follow.
+void AtLeastTenMillimetreDucts()
+{
+    if (RectDuctWV10 >= 10 && RectDuctHV10 >= 10)
+        return;
+    RectDuctWV10 = RectDuctHV10 = 10;
+    RectDuctedVentOptLV_Calc();
 }
 
 bool RectangularDuct()
@@ -223,6 +253,7 @@ bool RectangularDuct()
             RectDuctLVDtoWVandWH_Calc();
         }
         RectDuctedVentOptLV_Calc();
+        AtLeastTenMillimetreDucts();
         VentDesignAlertCommon(2);
         RectDuctVentInit = 0;
         return false;
@@ -299,7 +330,7 @@ int VentDesignCalcOKReturn(int ok)
     bool accepted = false;
     double area = 0;
     if (VentTypeTab == 1 && VentForm10 == 1 && CircVentRadio == 1) {
-        accepted = true;
+        accepted = CircularPorts();
         area = CircPortSV10;
     } else if (VentTypeTab == 1) {
         accepted = CircularDuct();

@@ -1,6 +1,7 @@
 #include "documents/DesignFile.h"
 
 #include "dialogs/InitialSetup.h"
+#include "model/AsAlinCal.h"
 #include "model/ChangeTracking.h"
 #include "model/DesignLimits.h"
 #include "model/DesignRecords.h"
@@ -213,8 +214,7 @@ bool Designable()
     return kind && s_Resp == PString(kind) && ResponseItemEnabled(respID) &&
            (s_RespLast == PString("sys") || s_RespLast == PString("no")) && DriverDesignable(FS, QTS, VAS) &&
            DriverDesignable(FS2, QTS2, VAS2) && QtsFitFor(SysSelBtnNum, QTS) == QtsFit::Fits &&
-           CalculatedDesignAccepted() && (InputPowerCheck == 1 || InputPowerAccepted()) &&
-           (SysSelBtnNum != 3 || PortThicknessAccepted());
+           CalculatedDesignAccepted() && SetupValuesAcceptable(PIN, LVP);
 }
 
 void Apply(const std::vector<Value>& values)

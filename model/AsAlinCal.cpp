@@ -1,17 +1,28 @@
 #include "model/AsAlinCal.h"
 
+#include "model/DesignRecords.h"
 #include "model/DriverParameters.h"
 #include "model/Efficiency.h"
+#include "model/EnclosureDesign.h"
+#include "model/FilterDesign.h"
+#include "model/KeptValues.h"
+#include "model/OptAlignment.h"
 #include "model/PhysicalConstants.h"
 #include "model/ResponsePoint.h"
 #include "model/ResponseView.h"
 #include "model/SameBits.h"
+#include "model/SharedDefaults.h"
+#include "model/SystemCoefficients.h"
+#include "model/SystemType.h"
 #include "model/VBcal.h"
 #include "model/VentCal.h"
 #include "model/VentDesign.h"
+#include "model/VentParaChangeAndCal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace orvanta {
@@ -88,30 +99,117 @@ void SetVentRadios(std::int32_t radio)
     CircVentRadio = RectVentRadio = CircVentRadio1 = RectVentRadio1 = radio;
 }
 
-} // namespace
+// The working members a commit writes besides the committed copy.
+struct WorkingChoices {
+    KeptValues<std::int32_t> choices{&CircVentRadio,    &RectVentRadio,    &CircVentNum,     &RectVentNum,
+                                     &CircDuctVentInit, &RectPortVentInit, &RectDuctVentInit};
+    KeptValues<double> area{&SV11};
 
-void AsVentOpt()
+    void Restore() const
+    {
+        choices.Restore();
+        area.Restore();
+    }
+};
+
+// A velocity the sizing can judge: a peak that is not a number, or not finite, judges nothing.
+bool VelocityComputed()
 {
-    AsVentOpt2();
+    return std::isfinite(ASmini);
 }
 
-void AsVentOpt2()
+// Everything a trial sizing (and the design of a stand-in box) writes, put back when it ends.
+class SizingTrial {
+  public:
+    SizingTrial()
+    {
+        doubles_.Add(kSystemCoefficients);
+        doubles_.Add(kResponsePoint);
+    }
+    ~SizingTrial()
+    {
+        doubles_.Restore();
+        ints_.Restore();
+        texts_.Restore();
+        gdOpt_.Restore();
+        RestoreCommittedVent(vent_);
+        working_.Restore();
+    }
+    SizingTrial(const SizingTrial&) = delete;
+    SizingTrial& operator=(const SizingTrial&) = delete;
+
+  private:
+    KeptValues<double> doubles_{&PIN,        &LVP,        &LVD,        &VB,     &FB, &DV,   &LV, &CircPortDV,
+                                &CircPortLV, &CircDuctDV, &CircDuctLV, &ASmini, &k2, &G1,   &G2, &yy1,
+                                &VB1,        &FB1,        &PDB,        &FPK,    &QL, &DIA,  &FS, &VAS,
+                                &QTS,        &QES,        &QMS,        &EFI,    &RE, &PEMX, &SD, &XMAX,
+                                &VD,         &LE,         &N0,         &SPL};
+    KeptValues<std::int32_t> ints_{&VentForm, &SysSelBtnNum, &OptAlin};
+    KeptValues<PString> texts_{&s_SP, &s_RANG};
+    KeptValues<std::uint8_t> gdOpt_{&GdOptFlag};
+    CommittedVent vent_ = KeepCommittedVent();
+    WorkingChoices working_;
+};
+
+// The box a trial sizes when no vented design is shown: the one a new vented design of the
+// driver starts with.
+void StandInVentedBox()
 {
+    if (!(FS > 0))
+        OriginalBoxParametersPass();
+    SysSelBtnNum = 3;
+    if (OptAlin != 1 && OptAlin != 2)
+        OptAlin = 1;
+    if (!(QL > 0))
+        QL = 7.0;
+    VBopt();
+}
+
+} // namespace
+
+bool AsVentOpt()
+{
+    return AsVentOpt2();
+}
+
+bool AsVentOpt2()
+{
+    const CommittedVent kept = KeepCommittedVent();
+    const WorkingChoices working;
     VentSizing outcome = VentSizing::Port;
     PortedVentLVPtoDV_Calc();
     AsMiniCal();
-    // A velocity that is not a number passes.
-    if (Fails()) {
+    if (VelocityComputed() && Fails()) {
         outcome = VentSizing::Duct;
         DuctedVentLVDtoDV_Calc();
         AsMiniCal();
-        if (Fails()) {
+        if (VelocityComputed() && Fails()) {
             outcome = VentSizing::EnlargedDuct;
             AsAlin3();
             DuctedVentDVtoLV_Calc();
         }
     }
-    AsAlin(outcome);
+    if (VelocityComputed()) {
+        AsAlin(outcome);
+        if (CommittedVentFinite() && std::isfinite(SV11))
+            return true;
+    }
+    RestoreCommittedVent(kept);
+    working.Restore();
+    return false;
+}
+
+bool SetupValuesAcceptable(double power, double thickness)
+{
+    if (!(power > 0.4) || !(thickness >= 3.0))
+        return false;
+    const SizingTrial trial;
+    if (!(RespWndFlag == 1 && SysSelBtnNum == 3))
+        StandInVentedBox();
+    PIN = power;
+    LVP = thickness;
+    LVD = std::max(LVD, thickness + 20);
+    return AsVentOpt();
 }
 
 void AsMiniCal()
@@ -126,18 +224,21 @@ void AsMiniCal()
     G1 = 0;
     G2 = 0;
     const VelocityGrid& grid = VelocityGridFor(FS);
+    bool computed = true;
     for (const VelocityPoint& point : grid.points) {
         k = point.k;
         ff = point.ff;
         f = point.f;
         VBAScal(point.powers);
+        computed = computed && std::isfinite(yy);
         if (k == 1)
             yy1 = yy;
         else
             PeakSearchStep(GdOptFlag, yy);
     }
     k = grid.after;
-    ASmini = G2;
+    // A velocity that could not be computed at some point has no peak to judge.
+    ASmini = computed ? G2 : std::numeric_limits<double>::quiet_NaN();
 }
 
 void AsAlin2()
@@ -183,6 +284,11 @@ void VentParameterChange1(VentSizing outcome)
     RectDuctWV1 = RectDuctHV1 = std::sqrt(100 * CircDuctSV1);
     RectDuctLV1 = CircDuctLV;
     RectDuctSV1 = RectDuctSVmin1 = CircDuctSV1;
+
+    // One vent of each kind, as sized, wherever the vent is shown or edited.
+    CircVentNum1 = RectVentNum1 = CircVentNum = RectVentNum = 1;
+    CircDuctVentInit1 = RectPortVentInit1 = RectDuctVentInit1 = 0;
+    CircDuctVentInit = RectPortVentInit = RectDuctVentInit = 0;
 }
 
 } // namespace orvanta

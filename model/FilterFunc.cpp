@@ -25,8 +25,9 @@ void FilterPeakCalc()
     FCC = FPK * std::pow(1 - 1 / (2 * std::pow(QPK, 2)), 0.5);
 }
 
-void FilterValueCalc1()
+bool FilterValueCalc1()
 {
+    bool vent = true;
     FilterPeakCalc();
     if (SysSelBtnNum == 2) {
         CBcofCal();
@@ -40,9 +41,10 @@ void FilterValueCalc1()
         CBAlart = 1;
     } else if (SysSelBtnNum == 3) {
         VBcofCal();
-        AsVentOpt();
+        vent = AsVentOpt();
     }
     R1R2Calc();
+    return vent;
 }
 
 void R1R2Calc()

@@ -6,8 +6,9 @@ namespace orvanta {
 // equal-capacitor high-pass section whose peak fills the box's low-frequency shortfall.
 
 // Designs the filter for PDB and FPK (PNU, QPK, FCC), prepares the box of the current system
-// (closed box: raises the Qtc alerts; vented box: sizes the vent), then the resistors.
-void FilterValueCalc1();
+// (closed box: raises the Qtc alerts; vented box: sizes the vent), then the resistors. False
+// when the vent sizing refused.
+bool FilterValueCalc1();
 
 // Its first part alone: PNU, QPK and FCC from PDB and FPK; the box is not touched.
 void FilterPeakCalc();

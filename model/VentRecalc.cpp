@@ -4,6 +4,7 @@
 #include "model/VentCal.h"
 #include "model/VentDesign.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvanta {
@@ -12,7 +13,6 @@ namespace {
 
 constexpr double kWindow = 0.0025; // Hz either side of FB10, both bounds strict
 constexpr double kStep = 0.0001;   // cm^2 for areas, mm for lengths
-constexpr long kMaxTrials = 10000000;
 
 double SheetLengthFactor()
 {
@@ -31,7 +31,7 @@ enum class SearchEnd {
     Tuned,     // a trial inside the window
     Floor,     // moving down, the next trial left the sizes the search may take
     NoTuning,  // a tuning that is not a number, or halving found no trial inside
-    Exhausted, // the trials ran out
+    Exhausted, // no trial as far as the steps can count stops the search
 };
 
 struct SearchResult {
@@ -39,11 +39,16 @@ struct SearchResult {
     SearchEnd end;
 };
 
-// Steps x from x0 in steps of kStep until relation B tunes within the window. The tuning
-// falls as x moves in the direction `falling` (-1 or +1): the search sets off that way and
+// Beyond this many steps a step no longer moves x exactly.
+constexpr long long kMaxTrials = 1LL << 52;
+
+// The trials x0 + dir kStep i, i = 1, 2, ..., until relation B tunes within the window. The
+// tuning falls as x moves in the direction `falling` (-1 or +1): the search sets off that way and
 // turns round when its first trial already tunes below the window, so a start on either side
-// reaches the window. A step over the window is narrowed down by halving. Moving down, a
-// trial that `allowed` refuses ends the search on the trial before it.
+// reaches the window. The trial it stops on is found by doubling and halving the step count, so
+// the count the window needs costs a few dozen trials; it is the one stepping would stop on. A
+// step over the window is narrowed down by halving. Moving down, a trial that `allowed` refuses
+// ends the search on the trial before it.
 template <class Tuning, class Allowed>
 SearchResult TuningSearch(double x0, double falling, Tuning tuning, Allowed allowed)
 {
@@ -62,36 +67,55 @@ SearchResult TuningSearch(double x0, double falling, Tuning tuning, Allowed allo
 
     const bool high = fb > hi;
     const double dir = high ? falling : -falling;
-    double prev = x;
-    for (long i = high ? 2 : 1; i <= kMaxTrials; ++i) {
-        x = x0 + dir * kStep * i;
-        if (dir < 0 && !allowed(x))
-            return {prev, SearchEnd::Floor};
-        fb = tuning(x);
-        if (inside(fb))
-            return {x, SearchEnd::Tuned};
-        if (!(fb > hi) && !(fb < lo))
-            return {prev, SearchEnd::NoTuning};
-        if ((fb > hi) != high) {
-            // Stepped over the window: halve the bracket between prev and x.
-            double near = prev;
-            double far = x;
-            for (int n = 0; n < 200; ++n) {
-                const double mid = near + (far - near) / 2;
-                if (mid == near || mid == far)
-                    break;
-                fb = tuning(mid);
-                if (inside(fb))
-                    return {mid, SearchEnd::Tuned};
-                if (!(fb > hi) && !(fb < lo))
-                    break;
-                ((fb > hi) == high ? near : far) = mid;
-            }
-            return {near, SearchEnd::NoTuning};
-        }
-        prev = x;
+    const long long first = high ? 2 : 1;
+    const double before = x;
+    const auto trial = [&](long long i) { return x0 + dir * kStep * static_cast<double>(i); };
+    // Whether stepping would stop at trial i; past the first such trial every one would.
+    const auto stops = [&](long long i) {
+        const double xi = trial(i);
+        if (dir < 0 && !allowed(xi))
+            return true;
+        const double fi = tuning(xi);
+        return inside(fi) || !(fi > hi || fi < lo) || (fi > hi) != high;
+    };
+
+    long long last = first - 1; // the last trial known to go on
+    long long stop = first;
+    for (long long stride = 1; !stops(stop); stride *= 2) {
+        last = stop;
+        if (stop == kMaxTrials)
+            return {trial(kMaxTrials), SearchEnd::Exhausted};
+        stop = std::min(kMaxTrials, stop + stride);
     }
-    return {prev, SearchEnd::Exhausted};
+    while (stop - last > 1) {
+        const long long mid = last + (stop - last) / 2;
+        (stops(mid) ? stop : last) = mid;
+    }
+
+    const double prev = last < first ? before : trial(last);
+    x = trial(stop);
+    if (dir < 0 && !allowed(x))
+        return {prev, SearchEnd::Floor};
+    fb = tuning(x);
+    if (inside(fb))
+        return {x, SearchEnd::Tuned};
+    if (!(fb > hi) && !(fb < lo))
+        return {prev, SearchEnd::NoTuning};
+    // Stepped over the window: halve the bracket between prev and x.
+    double near = prev;
+    double far = x;
+    for (int n = 0; n < 200; ++n) {
+        const double mid = near + (far - near) / 2;
+        if (mid == near || mid == far)
+            break;
+        fb = tuning(mid);
+        if (inside(fb))
+            return {mid, SearchEnd::Tuned};
+        if (!(fb > hi) && !(fb < lo))
+            break;
+        ((fb > hi) == high ? near : far) = mid;
+    }
+    return {near, SearchEnd::NoTuning};
 }
 
 // Total area S of n ports of length L that tunes VB10 to FB10, from the stored area S0.
@@ -131,6 +155,7 @@ double SquareSide(double S, double n)
 
 void CircPortedRecalc()
 {
+    VentSearchFailed = 0;
     CircPortLVPtoDV_Calc();
     if (CircVentNum > 1)
         CircPortedVentOptLVP_Calc();
@@ -229,28 +254,24 @@ void RectPortWVtoWH_Calc()
     const double W = RectPortWV10;
     const double n = RectVentNum;
     const double K = VentAreaFactor(FB10, VB10);
-    VentSearchFailed = 0;
-    if (RectPortHV10 > W) {
-        // The width is the smaller side: relation C gives the area at once.
-        const double S = K * (LVP + kPortEndB * W) / 100;
-        RectPortSV10 = S;
-        RectPortHV10 = 100 * S / (W * n);
-        return;
-    }
-    // Lower the height until the port, with the height as its smaller side, is short enough
-    // for LVP. The height never reaches 0.
-    double S = W * RectPortHV10 * n / 100;
-    for (long i = 1; i <= 100000000; ++i) {
-        const double H = RectPortHV10 - 0.000001 * i;
-        if (!(H > 0)) {
-            VentSearchFailed = 1;
-            break;
-        }
-        RectPortHV10 = H;
+    // Which side of the tuned port is the smaller one decides how relation C reads, whatever
+    // height the last entry left: the width, when the port it gives is at least as high.
+    double S = K * (LVP + kPortEndB * W) / 100;
+    double H = 100 * S / (W * n);
+    if (!(H >= W)) {
+        // The height is the smaller side: W H n = K (LVP + 0.958 H). Lowered by the last bits of
+        // rounding until the port is no longer than LVP needs.
+        H = K * LVP / (W * n - kPortEndB * K);
         S = W * H * n / 100;
-        if (LVP >= 100 * S / K - kPortEndB * H)
-            break;
+        for (int ulp = 0; ulp < 64 && H > 0 && LVP < 100 * S / K - kPortEndB * H; ++ulp) {
+            H = std::nextafter(H, 0.0);
+            S = W * H * n / 100;
+        }
     }
+    VentSearchFailed = !(H > 0) || !std::isfinite(H) || !std::isfinite(S);
+    if (VentSearchFailed)
+        return;
+    RectPortHV10 = H;
     RectPortSV10 = S;
 }
 

@@ -64,8 +64,15 @@ void driver(QPainter& p, QPointF centre, double size, int facing)
     p.drawPolygon(cone);
 }
 
+// The windows lay the frame of a new choice over the old one, so an unselected frame is opaque
+// wherever a selected one paints, its wide ring and rounded corners included.
 void frame(QPainter& p, int width, int height, bool selected)
 {
+    if (!selected) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(248, 248, 248));
+        p.drawRoundedRect(QRectF(-0.5, -0.5, width + 1, height + 1), 6.5, 6.5);
+    }
     p.setPen(QPen(selected ? kSelected : kFrame, selected ? 3 : 1));
     p.setBrush(selected ? QColor(225, 235, 255) : QColor(248, 248, 248));
     p.drawRoundedRect(QRectF(2, 2, width - 4, height - 4), 8, 8);

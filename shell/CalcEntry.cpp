@@ -171,8 +171,7 @@ void BoxCalc(const KeptDesign& kept, Read read, InputValid inputValid, ResultVal
         accepted = FilterBuildable();
     }
     if (accepted) {
-        FilterValueCalc1();
-        accepted = FilterBuildable() && resultValid();
+        accepted = FilterValueCalc1() && FilterBuildable() && resultValid();
     }
     if (!accepted) {
         PDB = PDBbak;

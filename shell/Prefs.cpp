@@ -1,12 +1,11 @@
 #include "shell/Prefs.h"
 
+#include "model/AsAlinCal.h"
 #include "model/SystemType.h"
 #include "model/VentDesign.h"
 #include "platform/PlatformTypes.h"
 #include "platform/PrefsStore.h"
 #include "shell/InterfaceState.h"
-
-#include <cmath>
 
 namespace orvanta {
 
@@ -22,15 +21,15 @@ bool IsSystemType(std::int32_t v)
     return v >= 1 && v <= 3;
 }
 
-// The Preferences window's own limits.
+// What the Preferences window accepts, each judged with the other as it stands.
 bool IsInputPower(double w)
 {
-    return std::isfinite(w) && w > 0.4;
+    return SetupValuesAcceptable(w, PortThickness);
 }
 
 bool IsPortThickness(double mm)
 {
-    return std::isfinite(mm) && mm >= 3.0;
+    return SetupValuesAcceptable(InputPower, mm);
 }
 
 // A stored value that a window or a design could not use is as good as none: the default stays.

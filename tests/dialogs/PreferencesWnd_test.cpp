@@ -102,6 +102,13 @@ TEST_F(PreferencesTest, OkAcceptsOnlyValuesInRangeAndRefusedOnesAreFoundNowhere)
         {"-5", "20", false, 0, 0},
         {"25", "-20", false, 0, 0},
         {" 12.5", "12.345", true, 12.5, 12.345},
+        // No automatic sizing gives a finite vent for these: refused like too small values. The
+        // level of 1e300 W overflows; a port of 1e308 mm has no finite area, one of 1e300 mm has.
+        {"1e300", "20", false, 0, 0},
+        {"1e308", "20", false, 0, 0},
+        {"10", "1e308", false, 0, 0},
+        {"10", "1e300", true, 10, 1e300},
+        {"10", "35", true, 10, 35},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.power) + " W, " + c.thickness + " mm");
@@ -119,7 +126,8 @@ TEST_F(PreferencesTest, OkAcceptsOnlyValuesInRangeAndRefusedOnesAreFoundNowhere)
             EXPECT_EQ(InputPower, c.storedPower);
             EXPECT_EQ(PortThickness, c.storedThickness);
             EXPECT_EQ(LVP, c.storedThickness);
-            EXPECT_EQ(LVD, 40.0); // follows at the next start or vent setup
+            // A duct is never shorter than the baffle: 40 mm until the baffle is thicker than 20.
+            EXPECT_EQ(LVD, c.storedThickness > 20 ? c.storedThickness + 20 : 40.0);
             EXPECT_TRUE(MenuEnabled(kResponseMenu));
             continue;
         }

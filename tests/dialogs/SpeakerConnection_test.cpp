@@ -2,10 +2,12 @@
 #include "tests/platform/PlatformTestMain.h"
 
 #include "model/DriverParameters.h"
+#include "model/EnclosureDesign.h"
 #include "model/FilterDesign.h"
 #include "model/SpeakerConnection.h"
 #include "platform/Menus.h"
 #include "shell/InterfaceState.h"
+#include "shell/Prefs.h"
 
 #include <QLabel>
 
@@ -76,6 +78,9 @@ TEST_F(SpeakerConnectionTest, EachConnectionScalesTheDriverAndRedesigns)
             EXPECT_DOUBLE_EQ(working[i], c.scaled[i]) << "member " << i;
         EXPECT_EQ(FS, 50.0);
         EXPECT_EQ(QTS, 0.4);
+        // "Input Power is Set Same as Pemax" is on: the power follows the scaled Pemax.
+        ASSERT_EQ(InputPowerCheck, 1);
+        EXPECT_EQ(PIN, c.scaled[2]);
         EXPECT_EQ(PDB, 6.0);
         EXPECT_GT(R1, 0);
         EXPECT_TRUE(MenuEnabled(kResponseMenu));

@@ -197,6 +197,7 @@ TEST_F(InitialSetupTest, LaterSetupsOnTheResponseWindow)
     SetOutputWindow(InitialSetupSheet);
     EXPECT_EQ(ButtonTextString(23), PString("Pemax Ref."));
     EXPECT_EQ(Geometry(InitialSetupSheet, 105), Rect(190, 140, 260, 160));
+    EXPECT_EQ(Geometry(InitialSetupSheet, 51), Rect(0, 117, 300, 127));
     Grab(InitialSetupSheet, "initial_setup_power");
     Type(InitialSetupSheet, 107, "abc");
     Hit(InitialSetupSheet, 105);
@@ -227,7 +228,10 @@ TEST_F(InitialSetupTest, LaterSetupsOnTheResponseWindow)
     Type(InitialSetupSheet, 108, "25");
     Hit(InitialSetupSheet, 105);
     EXPECT_EQ(LVP, 25);
-    EXPECT_EQ(LVD, 40);
+    // The duct is never shorter than the baffle, and the vent is sized again for the new port.
+    EXPECT_EQ(LVD, 45);
+    EXPECT_EQ(CircPortLV1, 25);
+    EXPECT_EQ(RectPortLV1, 25);
 }
 
 // With the preference off a design starts without the sheet; asked for later, the first setup
@@ -308,6 +312,66 @@ TEST_F(VentSetupTest, RefusesTooSmallValuesWithAnAlert)
     EXPECT_EQ(CurrentOutputWindow(), VentDesignSheet);
     EXPECT_EQ(PIN, 2);
     EXPECT_EQ(LVP, 20);
+}
+
+// Every setup sheet takes a power or a thickness only when the automatic sizing gives a finite
+// vent for it, and refuses it like a too small one otherwise: the first setup (layout A), a later
+// one on a vented design (layout C) and the Vent Design sheet's own (window 3). The level of
+// 1e300 W from the test driver's 2.501 % overflows, so no air velocity can be judged; a port of
+// 1e308 mm in the 86 L box tuned to 40 Hz has no finite area, one of 1e300 mm has.
+TEST_F(VentSetupTest, ValuesWithoutAFiniteVentAreRefusedEverywhere)
+{
+    const double b = 345.0 * 345.0 / (16 * vent_check::kPi) / (40.0 * 40.0 * 86.0);
+    const auto portArea = [b](double L) {
+        return vent_check::CircleArea((0.85 + std::sqrt(0.85 * 0.85 + 4 * b * L)) / (2 * b));
+    };
+    ASSERT_FALSE(std::isfinite(1e300 * 0.02501 / 1e-12 / (2 * vent_check::kPi)));
+    ASSERT_FALSE(std::isfinite(portArea(1e308)));
+    ASSERT_TRUE(std::isfinite(portArea(1e300)));
+
+    enum Route { FirstSetup, LaterSetup, VentSetup };
+    const struct {
+        const char* power;
+        const char* thickness;
+        bool accepted;
+    } values[] = {{"1e300", "20", false}, {"1e308", "20", false}, {"nan", "20", false},
+                  {"10", "1e308", false}, {"10", "nan", false},   {"10", "1e300", true}};
+    for (const Route route : {FirstSetup, LaterSetup, VentSetup})
+        for (const auto& v : values) {
+            SCOPED_TRACE(std::to_string(route) + ": " + v.power + " W, " + v.thickness + " mm");
+            Reset();
+            WindowNumber sheet = InitialSetupSheet;
+            if (route == FirstSetup) {
+                OpenFirstSetup(3, 10);
+            } else if (route == LaterSetup) {
+                OpenDesign(3, 10);
+                OpenFromMenu();
+            } else {
+                OpenVentSetup(10);
+                sheet = VentInitialSetupSheet;
+            }
+            ASSERT_TRUE(IsOpen(sheet));
+            const int beeps = Beeps();
+            Type(sheet, 107, v.power);
+            Type(sheet, 108, v.thickness);
+            Key(sheet, CharCode::Return);
+            QCoreApplication::processEvents();
+            if (!v.accepted) {
+                EXPECT_TRUE(IsOpen(sheet));
+                EXPECT_EQ(Beeps(), beeps + 1);
+                EXPECT_EQ(PIN, 10);
+                EXPECT_EQ(LVP, 20);
+                EXPECT_EQ(InputPower, 10);
+                continue;
+            }
+            EXPECT_FALSE(IsOpen(sheet));
+            EXPECT_EQ(LVP, 1e300);
+            EXPECT_EQ(LVD, 1e300);
+            // The design's vent was sized for the thick baffle, and is finite.
+            EXPECT_EQ(CircPortLV1, 1e300);
+            EXPECT_TRUE(std::isfinite(CircPortSV1) && std::isfinite(RectPortWV1) &&
+                        std::isfinite(CircDuctSV1));
+        }
 }
 
 // An accepted setup keeps the power as the preferred one, sets the duct's minimum length and

@@ -4,10 +4,15 @@
 
 #include "dialogs/VentDesign.h"
 #include "graphs/SharedShellState.h"
+#include "model/AsAlinCal.h"
 #include "model/EnclosureDesign.h"
 #include "model/VentDesign.h"
 #include "platform/NumberText.h"
 
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -461,6 +466,147 @@ TEST_F(VentDesignTest, CancelLeavesTheCommittedVent)
         EXPECT_EQ(WorkingVent(), committed);
         ASSERT_TRUE(Choose(kVentMenu, 1));
     }
+}
+
+// Typed as a person types: keys sent to the sheet's own window, into the focused width field.
+void TypeKeys(const char* text)
+{
+    QWindow* sheet = platform::test::window(VentDesignSheet)->windowHandle();
+    ASSERT_NE(sheet, nullptr);
+    QTest::keyClick(sheet, Qt::Key_A, Qt::ControlModifier);
+    for (const char* c = text; *c; ++c)
+        QTest::keyClick(sheet, *c);
+}
+
+// Relation C read for the tuning: the box tunes to F where the total area S (cm^2) is
+// (2 pi / C)^2 F^2 V (LVP + 0.958 s) / 100, s the smaller side.
+double RelationCTuning(double S, double W, double H)
+{
+    const double Le = LVP + 0.958 * std::min(W, H);
+    return std::sqrt(100 * S / (std::pow(2 * kPi / 345.0, 2) * VB10 * Le));
+}
+
+// A width typed after a wider one: the port of that width that tunes the box, whatever height
+// the wider one left. Calc. with Option-Return, then OK with Return.
+TEST_F(VentDesignTest, SecondWidthTypedGivesATunedPort)
+{
+    OpenVentSheet(2);
+    Rectangular();
+    for (const char* width : {"100", "30"}) {
+        TypeKeys(width);
+        ASSERT_EQ(FieldText(VentDesignSheet, 349), width);
+        const double W = TextToNumber(width);
+        QTest::keyClick(platform::test::window(VentDesignSheet)->windowHandle(), Qt::Key_Return,
+                        std::string(width) == "30" ? Qt::NoModifier : Qt::AltModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(RectPortWV10, W);
+        EXPECT_NEAR(RectPortSV10, W * RectPortHV10 / 100, 1e-9);
+        EXPECT_TRUE(Tuned(RelationCTuning(RectPortSV10, W, RectPortHV10))) << width;
+    }
+    EXPECT_FALSE(IsOpen(VentDesignSheet));
+    EXPECT_EQ(RectPortWV1, 30);
+    EXPECT_EQ(VentTypeTab1, 2);
+    // 30 mm is the smaller side: the height follows from relation C at once.
+    EXPECT_NEAR(RectPortHV10, 100 * RelationCFactor() * (LVP + 0.958 * 30) / 30, 1e-9);
+}
+
+// A huge width tunes no port the committed hundredths can hold: refused, and every working size
+// is back as it was, so that nothing of it reaches the next OK.
+TEST_F(VentDesignTest, RefusedHugeWidthLeavesNothingBehind)
+{
+    OpenVentSheet(2);
+    Rectangular();
+    Type(349, "60");
+    Hit(VentDesignSheet, 321);
+    const std::vector<double> before = WorkingVent();
+    const int beeps = Beeps();
+    Type(349, "1e300");
+    Ok();
+    EXPECT_TRUE(IsOpen(VentDesignSheet));
+    EXPECT_EQ(Beeps(), beeps + 1);
+    EXPECT_EQ(WorkingVent(), before);
+    EXPECT_EQ(FieldText(VentDesignSheet, 349), " 60");
+
+    Type(349, "40");
+    Ok();
+    ASSERT_FALSE(IsOpen(VentDesignSheet));
+    EXPECT_EQ(RectPortSVmin1, before[14]);
+    EXPECT_TRUE(Tuned(RelationCTuning(RectPortSV10, 40, RectPortHV10)));
+    EXPECT_LT(RectPortSV1, 1000);
+}
+
+// Large boxes with 1 to 10 circular ports: OK commits ports that tune the box inside the window
+// (one port is relation A's own), or the sheet refuses and commits nothing.
+TEST_F(VentDesignTest, PortsOfLargeBoxesTuneOrAreRefused)
+{
+    OpenDesign(3, 2);
+    for (const double V : {400.0, 1000.0}) {
+        for (int n = 1; n <= 10; ++n) {
+            VB1 = V;
+            ASSERT_TRUE(Choose(kVentMenu, 1));
+            const std::vector<double> committed = CommittedVent();
+            Count(1, n);
+            Ok();
+            QCoreApplication::processEvents();
+            if (IsOpen(VentDesignSheet)) {
+                EXPECT_EQ(CommittedVent(), committed) << V << " L, " << n;
+                Hit(VentDesignSheet, 322);
+                continue;
+            }
+            ASSERT_EQ(CircVentNum1, n);
+            if (n == 1)
+                EXPECT_NEAR(CircPortSV10, CircleArea(RelationADiameter(LVP, 0.85)), 1e-9 * CircPortSV10);
+            else
+                EXPECT_TRUE(Tuned(Tuning(CircPortSV10, n, LVP, 0.958))) << V << " L, " << n;
+            EXPECT_DOUBLE_EQ(SV11, CircPortSV10 / 10000);
+        }
+    }
+}
+
+// Ports whose count no area tunes (here a box without tuning) are refused as a rectangular port
+// is: a beep, the alert, the one port back, and nothing committed.
+TEST_F(VentDesignTest, UntunablePortsAreNeverCommitted)
+{
+    OpenVentSheet(2);
+    const std::vector<double> committed = CommittedVent();
+    FB10 = 0;
+    Count(1, 4);
+    const int beeps = Beeps();
+    Ok();
+    EXPECT_TRUE(IsOpen(VentDesignSheet));
+    EXPECT_EQ(Beeps(), beeps + 1);
+    ASSERT_FALSE(Prompts().empty());
+    EXPECT_EQ(Prompts().back().message, "ALERT!   Entered duct value is too small.");
+    EXPECT_EQ(CommittedVent(), committed);
+    EXPECT_EQ(CircVentNum, 1);
+    EXPECT_EQ(GetControlInfo(313, ControlInfo::Value), 1);
+}
+
+// A 1 L box tuned to 60 Hz at 1 W takes an enlarged duct of 6.16 cm^2; ten square ducts of that
+// area would be 7.85 mm across. The ducts a refusal puts back are never under the 10 mm the
+// alert asks for, so that OK takes them as they are shown.
+TEST_F(VentDesignTest, RestoredDuctsAreNeverUnderTenMillimetres)
+{
+    OpenDesign(3, 1);
+    VB1 = 1;
+    FB1 = 60;
+    ASSERT_TRUE(AsVentOpt());
+    ASSERT_TRUE(Choose(kVentMenu, 1));
+    ASSERT_EQ(VentForm10, 2);
+    Rectangular();
+    Count(2, 10);
+    ASSERT_LT(std::sqrt(100 * RectDuctSVmin10 / 10), 10);
+    Type(349, "9.99");
+    Type(350, "20");
+    Ok();
+    ASSERT_TRUE(IsOpen(VentDesignSheet));
+    EXPECT_GE(RectDuctWV10, 10);
+    EXPECT_GE(RectDuctHV10, 10);
+    EXPECT_NEAR(RectDuctSV10, 10 * RectDuctWV10 * RectDuctHV10 / 100, 1e-9);
+    EXPECT_GE(RectDuctLV10, LVD);
+    Ok();
+    EXPECT_FALSE(IsOpen(VentDesignSheet));
+    EXPECT_EQ(RectVentNum1, 10);
 }
 
 TEST_F(VentDesignTest, Keys)

@@ -297,5 +297,70 @@ TEST_F(VentRecalcTest, SearchesEndWhenNoSizeCanTune)
     EXPECT_GT(RectPortHV10, 0);
 }
 
+// The area search as stepping writes it: S0 - 0.0001 i from the single port's area, stopping on
+// the first trial strictly inside the window, for at most `steps` trials. NaN when it does not
+// reach the window.
+double SteppedPortArea(double S0, int n, long steps)
+{
+    for (long i = 1; i <= steps; ++i) {
+        const double S = S0 - 0.0001 * i;
+        const double fb = Tuning(S, n, LVP, 0.958);
+        if (FB10 - 0.0025 < fb && fb < FB10 + 0.0025)
+            return S;
+    }
+    return kNaN;
+}
+
+// Boxes of 400 to 1000 L with 2 to 10 vents: the port area has to shrink by far more than ten
+// million steps of 0.0001 cm^2, yet the ports tune inside the window (one port is relation A's
+// and needs no search), and so do the ducts, longer than LVD. Where stepping reaches the window, the area is
+// the one stepping gives, to the bit.
+TEST_F(VentRecalcTest, PortSearchReachesTheWindowInLargeBoxes)
+{
+    for (const double V : {400.0, 700.0, 1000.0}) {
+        VB10 = V;
+        CircVentNum = RectVentNum = 1;
+        CircVentRadioClick();
+        EXPECT_NEAR(CircPortSV10, CircleArea(RelationADiameter(LVP, 0.85)), 1e-9 * CircPortSV10);
+        for (int n = 2; n <= 10; ++n) {
+            CircVentNum = RectVentNum = n;
+            CircVentRadioClick();
+            EXPECT_EQ(VentSearchFailed, 0) << V << " L, " << n;
+            EXPECT_TRUE(Tuned(Tuning(CircPortSV10, n, LVP, 0.958))) << V << " L, " << n;
+            EXPECT_NEAR(CircPortSV10, n * CircleArea(CircPortDV10), 1e-9 * CircPortSV10);
+            RectVentRadioClick();
+            EXPECT_TRUE(Tuned(Tuning(RectPortSV10, n, LVP, 0.958))) << V << " L, " << n;
+            // The ducts of the same count, at least LVD long.
+            CircVentRadio = RectVentRadio = 2;
+            CircVentRadioClick();
+            EXPECT_GT(CircDuctLV10, LVD);
+            EXPECT_TRUE(Tuned(Tuning(CircDuctSV10, n, CircDuctLV10, 0.826))) << V << " L, " << n;
+            RectVentRadioClick();
+            EXPECT_TRUE(Tuned(Tuning(RectDuctSV10, n, RectDuctLV10, 0.826))) << V << " L, " << n;
+            CircVentRadio = RectVentRadio = 1;
+        }
+    }
+    // 1000 L with 10 ports: more than 1000 cm^2 below the single port.
+    VB10 = 1000;
+    CircVentNum = 1;
+    CircVentRadioClick();
+    const double single = CircPortSV10;
+    CircVentNum = 10;
+    CircVentRadioClick();
+    EXPECT_GT(single - CircPortSV10, 1000);
+
+    for (const double V : {86.0, 300.0}) {
+        VB10 = V;
+        for (const int n : {2, 5, 10}) {
+            CircVentNum = n;
+            CircPortLVPtoDV_Calc();
+            const double stepped = SteppedPortArea(CircPortSV10, n, 10000000);
+            ASSERT_FALSE(std::isnan(stepped)) << V << " L, " << n;
+            CircPortedVentOptLVP_Calc();
+            EXPECT_EQ(CircPortDV10, 20 * std::sqrt(stepped / n / kPi)) << V << " L, " << n;
+        }
+    }
+}
+
 } // namespace
 } // namespace orvanta

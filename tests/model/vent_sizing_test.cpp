@@ -7,11 +7,13 @@
 #include "model/ResponseKind.h"
 #include "model/ResponsePoint.h"
 #include "model/ResponseView.h"
+#include "model/SharedDefaults.h"
 #include "model/SystemCoefficients.h"
 #include "model/SystemType.h"
-#include "model/VentCal.h"
 #include "model/VBcal.h"
+#include "model/VentCal.h"
 #include "model/VentDesign.h"
+#include "model/VentParaChangeAndCal.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,7 @@ namespace orvanta {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Reference values below come from an independent script of the same formulas (vented-box
 // coefficients with QL 7, VBAScal, the peak search over the accumulated 201-point sweep) for
@@ -142,25 +145,94 @@ TEST_F(VentSizingTest, ImpedanceViewDoesNotChangeTheVent)
     EXPECT_EQ(QTS, 0.4);
 }
 
-TEST_F(VentSizingTest, NoInputPowerCommitsThePort)
+// No power gives no velocity, and the port passes; a power whose velocity cannot be computed
+// (the pressure of a negative power, or one so large that the level overflows) refuses, and the
+// committed vent stays the one sized at 2 W.
+TEST_F(VentSizingTest, PowersWithoutAVelocity)
 {
-    for (const double pin : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
+    PIN = 0;
+    EXPECT_TRUE(AsVentOpt());
+    EXPECT_EQ(ASmini, 0);
+    EXPECT_EQ(VentForm1, 1);
+    ExpectRadios(1);
+    EXPECT_NEAR(CircPortDV1, kPortDV, 1e-9);
+
+    PIN = 2;
+    ASSERT_TRUE(AsVentOpt());
+    // The level of 1e300 W from this driver's 2.501 % efficiency: 10 log10(PIN N0 / 1e-12 / 2 pi).
+    ASSERT_FALSE(std::isfinite(1e300 * 0.02501 / 1e-12 / (2 * kPi)));
+    for (const double pin : {-1.0, std::numeric_limits<double>::quiet_NaN(), 1e300, 1e308}) {
         PIN = pin;
-        AsVentOpt();
-        EXPECT_EQ(ASmini, 0) << pin;
+        EXPECT_FALSE(AsVentOpt()) << pin;
         EXPECT_EQ(VentForm1, 1) << pin;
         ExpectRadios(1);
         EXPECT_NEAR(CircPortDV1, kPortDV, 1e-9) << pin;
+        EXPECT_NEAR(SV11, CircleAreaCm2(kPortDV) / 10000, 1e-12) << pin;
     }
 }
 
+// A box with no volume has no vent velocity to judge: the sizing refuses and the committed vent
+// stays as it was.
 TEST_F(VentSizingTest, EmptyBoxEndsWithoutAVent)
 {
+    PIN = 2;
+    ASSERT_TRUE(AsVentOpt());
+    const double port = CircPortDV1;
     VB1 = 0;
     PIN = 10;
-    AsVentOpt();
+    EXPECT_FALSE(AsVentOpt());
     EXPECT_EQ(VentForm1, 1);
-    EXPECT_TRUE(std::isnan(CircPortDV1));
+    EXPECT_EQ(CircPortDV1, port);
+}
+
+// Whatever counts and edits the sheet left, a sizing leaves one vent of each kind: the count the
+// panel and the vent information show agrees with the total area of the one vent.
+TEST_F(VentSizingTest, SizingLeavesOneVentOfEachKind)
+{
+    CircVentNum1 = RectVentNum1 = CircVentNum = RectVentNum = 3;
+    CircDuctVentInit1 = RectPortVentInit1 = RectDuctVentInit1 = 1;
+    CircDuctVentInit = RectPortVentInit = RectDuctVentInit = 1;
+    PIN = 2;
+    ASSERT_TRUE(AsVentOpt());
+    for (const std::int32_t count : {CircVentNum1, RectVentNum1, CircVentNum, RectVentNum})
+        EXPECT_EQ(count, 1);
+    for (const std::int32_t flag : {CircDuctVentInit1, RectPortVentInit1, RectDuctVentInit1, CircDuctVentInit,
+                                    RectPortVentInit, RectDuctVentInit})
+        EXPECT_EQ(flag, 0);
+    EXPECT_NEAR(CircPortSV1, CircleAreaCm2(kPortDV), 1e-9);
+    EXPECT_NEAR(RectPortSV1, RectPortWV1 * RectPortHV1 / 100, 1e-9);
+}
+
+// The acceptance of a setup value tries the sizing and leaves no trace of the trial.
+TEST_F(VentSizingTest, SetupValuesAreJudgedByATrialSizing)
+{
+    RespWndFlag = 1;
+    PIN = 2;
+    ASSERT_TRUE(AsVentOpt());
+    const CommittedVent vent = KeepCommittedVent();
+    const auto state = [] {
+        return std::vector<double>{PIN,    LVP, LVD, VB, VB1, FB1, SV11, DV,
+                                   ASmini, A01, VEL, PA, k,   yy,  G2,   N0};
+    };
+    const std::vector<double> before = state();
+    const double b = 345.0 * 345.0 / (16 * kPi) / (40.0 * 40.0 * 86.0);
+    // Relation A: the port of 1e308 mm has no finite area; one of 1e300 mm has.
+    ASSERT_FALSE(std::isfinite(CircleAreaCm2((0.85 + std::sqrt(0.85 * 0.85 + 4 * b * 1e308)) / (2 * b))));
+    ASSERT_TRUE(std::isfinite(CircleAreaCm2((0.85 + std::sqrt(0.85 * 0.85 + 4 * b * 1e300)) / (2 * b))));
+    const struct {
+        double power, thickness;
+        bool accepted;
+    } cases[] = {{10, 20, true},     {0.4, 20, false},   {0.41, 20, true},   {10, 2.99, false},
+                 {10, 3, true},      {1e300, 20, false}, {1e308, 20, false}, {kNaN, 20, false},
+                 {10, 1e308, false}, {10, 1e300, true},  {10, kNaN, false},  {1e200, 20, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SetupValuesAcceptable(c.power, c.thickness), c.accepted)
+            << c.power << " W, " << c.thickness;
+        EXPECT_EQ(state(), before);
+        const CommittedVent after = KeepCommittedVent();
+        EXPECT_EQ(after.sizes, vent.sizes);
+        EXPECT_EQ(after.choices, vent.choices);
+    }
 }
 
 // The vented box keeps the powers of the frequencies it was last asked for. Whatever the order
@@ -170,7 +242,8 @@ TEST(FrequencyPowersTest, KeptPowersAreStdPowToTheBit)
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> logF(-3, 3);
     std::vector<double> fs{0.0, -0.0, std::numeric_limits<double>::quiet_NaN(),
-                           std::numeric_limits<double>::infinity(), std::numeric_limits<double>::denorm_min()};
+                           std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::denorm_min()};
     for (int i = 0; i < 20000; ++i)
         fs.push_back(std::pow(10, logF(random)));
     const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };

@@ -6,6 +6,7 @@
 
 #include "tests/platform/PlatformTestMain.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -67,6 +68,28 @@ TEST(Bundle, PicturesGoIntoViewsAndControls)
     EXPECT_EQ(views[0]->geometry(), QRect(18, 18, 114, 149));
     EXPECT_FALSE(views[0]->pixmap().isNull());
     EXPECT_FALSE(qobject_cast<QLabel*>(test::control(SystemSelectWindow, 260))->pixmap().isNull());
+}
+
+// The selection windows lay a frame over the one shown before: an unselected frame must hide
+// every pixel of a selected one under it, or a ring stays where the selection was.
+TEST(Bundle, UnselectedFramesHideTheSelectedOnes)
+{
+    const std::pair<const char*, const char*> frames[] = {
+        {"SysBtnUnSelect.png", "SysBtnSelect.png"},
+        {"SpConBtnPortUnSelect.png", "SpConBtnPortSelect.png"},
+        {"SpConBtnLandtUnSelect.png", "SpConBtnLandtSelect.png"}};
+    for (const auto& [unselected, selected] : frames) {
+        const QImage over(QString::fromStdString(BundleResourcePath(unselected, "Images").value_or("")));
+        const QImage under(QString::fromStdString(BundleResourcePath(selected, "Images").value_or("")));
+        ASSERT_FALSE(over.isNull() || under.isNull()) << unselected;
+        ASSERT_EQ(over.size(), under.size());
+        int shown = 0;
+        for (int y = 0; y < under.height(); ++y)
+            for (int x = 0; x < under.width(); ++x)
+                if (qAlpha(under.pixel(x, y)) > 0 && qAlpha(over.pixel(x, y)) < 255)
+                    ++shown;
+        EXPECT_EQ(shown, 0) << unselected;
+    }
 }
 
 TEST(Bundle, CoreFoundationTexts)

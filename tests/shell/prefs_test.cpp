@@ -154,6 +154,12 @@ TEST_F(PrefsTest, StoredValuesOutOfRangeKeepTheirDefaults)
          [] { return PortThickness == 20.0; }},
         {"thickness inf", [] { CFPrefsSetPString("ThicknessPort", "inf"); },
          [] { return PortThickness == 20.0; }},
+        // Values no automatic sizing gives a finite vent for: the level of 1e300 W overflows, a
+        // port of 1e308 mm has no finite area.
+        {"input power 1e300", [] { CFPrefsSetDbl("InputPower", 1e300); }, [] { return InputPower == 10.0; }},
+        {"input power 1e308", [] { CFPrefsSetDbl("InputPower", 1e308); }, [] { return InputPower == 10.0; }},
+        {"thickness 1e308", [] { CFPrefsSetDbl("ThicknessPort", 1e308); },
+         [] { return PortThickness == 20.0 && LVP == 20.0 && LVD == 40.0; }},
         {"flag 2", [] { CFPrefsSetLong("BoundsCheck", 2); }, [] { return BoundsCheck == 0; }},
         {"flag -1", [] { CFPrefsSetLong("SoundCheck", -1); }, [] { return SoundCheck == 1; }},
         {"flag 7", [] { CFPrefsSetLong("InitSetupCheck", 7); },
