@@ -4,8 +4,11 @@
 #include "graphs/PhaseCurves.h"
 #include "graphs/ResponseCal.h"
 #include "graphs/ResponsePlot.h"
+#include "graphs/SharedShellState.h"
 #include "graphs/StepReadout.h"
 #include "model/DriverParameters.h"
+#include "model/EnclosureDesign.h"
+#include "model/FilterDesign.h"
 #include "model/FilterFunc.h"
 #include "model/PhysicalConstants.h"
 #include "model/ResponseKind.h"
@@ -16,6 +19,7 @@
 #include "model/SystemCoefficients.h"
 #include "model/TotalCal.h"
 #include "model/VBcal.h"
+#include "model/VentDesign.h"
 #include "platform/NumberText.h"
 #include "shell/CalcEntry.h"
 #include "tests/graphs/TextCheck.h"
@@ -24,6 +28,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QSlider>
+#include <QTest>
+#include <QWindow>
 
 #include <cmath>
 #include <functional>
@@ -98,6 +104,49 @@ class ReadoutTest : public ResponseWindowTest {
 
     static double Number(const DrawCall& text) { return TextToNumber(PString(text.text)); }
 
+    // The pointer moved over the response window as a person moves it, from outside the plot.
+    static std::vector<DrawCall> Pointer(int h, int v = 200)
+    {
+        QWindow* native = platform::test::window(ResponseWindow)->windowHandle();
+        QTest::mouseMove(native, platform::test::windowPoint(ResponseWindow, {340, 20}));
+        return Recorded([&] {
+            QTest::mouseMove(native,
+                             platform::test::windowPoint(ResponseWindow, {std::int16_t(v), std::int16_t(h)}));
+        });
+    }
+
+    // An infinite baffle and filter of round values, so that each readout can be worked out from
+    // the closed forms of the two responses (tests/shell/readout_reference.py).
+    static void OwnInfiniteBaffle()
+    {
+        FS = 40;
+        QTS = 0.5;
+        QES = 0.55;
+        QMS = 5.5;
+        RE = 6.4;
+        LE = 0.5;
+        VAS = 60;
+        VD = 50;
+        SD = 200;
+        EFI = 0.5;
+        PEMX = 100;
+        PIN = 10;
+        R1 = 1500;
+        R2 = 24000;
+        C1 = 1;
+        C10 = 1e-6;
+    }
+
+    // The vented box of the air-velocity readout on the same driver.
+    static void OwnVentedBox()
+    {
+        OwnInfiniteBaffle();
+        FB1 = 35;
+        VB1 = 50;
+        QL = 7;
+        SV11 = 0.002;
+    }
+
     static std::optional<DrawCall> MarkerLine(const std::vector<DrawCall>& calls)
     {
         for (const DrawCall& call : calls)
@@ -148,6 +197,124 @@ TEST_F(ReadoutTest, AmplitudeReadoutAcrossThePlotBand)
         for (const DrawCall& frame : frames)
             ExpectPen(frame, TotalPen);
         orvanta::test::ExpectTextsClear(calls, QSize(540, 405));
+    }
+}
+
+// One row per rule of the pointer readout, through the pointer itself: each kind and curve with
+// its unit and place, the caps, the values of 100 and more, each band of the frequency grid and
+// both edges of the plot. Texts and places are worked out from the closed forms of the design's
+// responses; every text lies inside its box.
+TEST_F(ReadoutTest, PointerReadoutRules)
+{
+    const struct {
+        const char* name;
+        int system;
+        void (*change)();
+        const char* kind;
+        int magni;
+        int disp;
+        int curve;
+        int h;
+        const char* value;
+        double valueX;
+        const char* frequency;
+        double frequencyX;
+    } rows[] = {
+        {"amp relative, total", 1, [] {}, "amp", 1, 1, 1, 45, "-40.43dB", 442.0, " 10.0Hz", 385.8},
+        {"amp relative, box", 1, [] {}, "amp", 1, 1, 2, 86, "-18.08dB", 442.0, " 15.1Hz", 385.8},
+        {"amp relative, filter", 1, [] {}, "amp", 1, 1, 3, 137, " 5.40dB", 453.7, " 25.2Hz", 385.8},
+        {"amp relative, infinite baffle compared", 1, [] {}, "amp", 1, 2, 2, 170, "-7.20dB", 450.2, " 35.2Hz",
+         385.8},
+        {"amp absolute, total", 1, [] {}, "amp", 2, 1, 1, 195, " 86.86dB", 445.5, " 45.2Hz", 385.8},
+        {"amp absolute, box", 1, [] {}, "amp", 2, 1, 2, 215, " 85.35dB", 445.5, " 55.3Hz", 385.8},
+        {"amp absolute, filter: no sensitivity", 1, [] {}, "amp", 2, 1, 3, 232, " 1.31dB", 453.7, " 65.4Hz",
+         385.8},
+        {"amp absolute of 100 dB and more", 1, [] { EFI = 10; }, "amp", 2, 1, 1, 505, " 102.1dB", 445.5,
+         " 1000Hz", 381.7},
+        {"pw, total", 1, [] {}, "pw", 1, 1, 1, 246, " 6.62W", 457.7, " 75.2Hz", 385.8},
+        {"pw, box", 1, [] {}, "pw", 1, 1, 2, 86, " 0.53W", 457.7, " 15.1Hz", 385.8},
+        {"pw capped at Pemax", 1, [] {}, "pw", 1, 1, 1, 400, " 100.00W", 441.3, " 352Hz", 385.9},
+        {"pw without Pemax: the curve's value", 1, [] { PEMX = 0; }, "pw", 1, 1, 1, 259, " 10.61W", 449.5,
+         " 85.7Hz", 385.8},
+        {"pw without Pemax: capped at 999.9 W", 1, [] { PEMX = -5; }, "pw", 1, 1, 1, 505, " 999.90W", 441.3,
+         " 1000Hz", 381.7},
+        {"pw of 1000 W and more", 1, [] { PEMX = 5000; }, "pw", 1, 1, 1, 489, " 5000.0W", 441.3, " 857Hz",
+         385.9},
+        {"imp", 1, [] {}, "imp", 1, 1, 1, 270, " 12.6ohm", 443.5, " 95.4Hz", 385.8},
+        {"imp of 100 ohm and more", 1, [] { QMS = 20; }, "imp", 1, 1, 1, 184, " 222.8ohm", 443.5, " 40.4Hz",
+         385.8},
+        {"dp relative, total", 1, [] {}, "dp", 1, 1, 1, 316, "-23.43dB", 442.0, " 151Hz", 385.9},
+        {"dp relative, filter", 1, [] {}, "dp", 1, 1, 3, 137, " 5.39dB", 453.7, " 25.2Hz", 385.8},
+        {"dp absolute, total", 1, [] {}, "dp", 2, 1, 1, 137, " 10.02mm", 437.5, " 25.2Hz", 385.8},
+        {"dp absolute, box", 1, [] {}, "dp", 2, 1, 2, 367, " 0.19mm", 445.7, " 253Hz", 385.9},
+        {"dp absolute of 100 mm and more", 1, [] { PIN = 1000; }, "dp", 2, 1, 1, 137, " 100.2mm", 437.5,
+         " 25.2Hz", 385.8},
+        {"ph, total", 1, [] {}, "ph", 1, 1, 1, 425, " 11.9\xA1", 463.5, " 452Hz", 385.9},
+        {"ph, box", 1, [] {}, "ph", 1, 1, 2, 259, " 50.1\xA1", 463.5, " 85.7Hz", 385.8},
+        {"ph, filter", 1, [] {}, "ph", 1, 1, 3, 445, " 1.4\xA1", 471.7, " 553Hz", 385.9},
+        {"ph at 1 kHz", 1, [] {}, "ph", 1, 1, 1, 505, " 5.4\xA1", 471.7, " 1000Hz", 381.7},
+        {"gd, total", 1, [] {}, "gd", 1, 1, 1, 462, " 0.04ms", 451.7, " 654Hz", 385.9},
+        {"gd, total at 1 kHz", 1, [] {}, "gd", 1, 1, 1, 505, " 0.02ms", 451.7, " 1000Hz", 381.7},
+        {"gd, box", 1, [] {}, "gd", 1, 1, 2, 476, " 0.03ms", 451.7, " 752Hz", 385.9},
+        {"gd, filter", 1, [] {}, "gd", 1, 1, 3, 137, " 24.28ms", 443.5, " 25.2Hz", 385.8},
+        {"as", 3, [] {}, "as", 1, 1, 1, 215, " 4.42m/s", 445.7, " 55.3Hz", 385.8},
+        {"as of 100 m/s and more", 3, [] { SV11 = 0.0002; }, "as", 1, 1, 1, 170, " 147.1m/s", 437.5,
+         " 35.2Hz", 385.8},
+    };
+    int system = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.system != system) {
+            OpenDesign(row.system);
+            ASSERT_EQ(Key(EventKind::RawKeyDown, CharCode::OptionD, Modifier::Option), noErr);
+            system = row.system;
+        }
+        if (row.system == 3)
+            OwnVentedBox();
+        else
+            OwnInfiniteBaffle();
+        row.change();
+        s_Resp = row.kind;
+        magni = row.magni;
+        disp = row.disp;
+        RespNum = row.curve;
+        ReDispResposeWnd();
+        const std::vector<DrawCall> calls = Pointer(row.h);
+        const std::vector<DrawCall> texts = ReadoutTexts(calls);
+        ASSERT_EQ(texts.size(), 2U);
+        EXPECT_EQ(texts[0].text, row.value);
+        EXPECT_NEAR(texts[0].x, row.valueX, 1e-9);
+        EXPECT_EQ(texts[1].text, row.frequency);
+        EXPECT_NEAR(texts[1].x, row.frequencyX, 1e-9);
+        orvanta::test::ExpectTextsClear(calls, QSize(540, 405));
+    }
+}
+
+// Choosing a graph draws its readout before the graph, at the pointer's frequency: it shows the
+// design shown, although that graph was never drawn for it.
+TEST_F(ReadoutTest, ReadoutBeforeItsGraphWasDrawn)
+{
+    const struct {
+        int item;
+        bool absolute;
+        const char* value;
+        double x;
+    } cases[] = {{2, false, " 13.78W", 449.5}, {4, true, " 1.29mm", 445.7}, {8, false, " 14.71m/s", 437.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        OpenReadout(3, "amp");
+        OwnVentedBox();
+        ReDispResposeWnd();
+        Pointer(170); // 35.2 Hz
+        if (c.absolute)
+            ASSERT_TRUE(platform::test::chooseMenuItem(kViewMenu, 2));
+        const std::vector<DrawCall> texts = ReadoutTexts(
+            Recorded([&] { ASSERT_TRUE(platform::test::chooseMenuItem(kResponseMenu, c.item)); }));
+        ASSERT_EQ(texts.size(), 2U);
+        EXPECT_EQ(texts[0].text, c.value);
+        EXPECT_NEAR(texts[0].x, c.x, 1e-9);
+        EXPECT_EQ(texts[1].text, " 35.2Hz");
+        platform::test::reset();
     }
 }
 
