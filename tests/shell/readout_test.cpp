@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -135,6 +136,7 @@ class ReadoutTest : public ResponseWindowTest {
         R2 = 24000;
         C1 = 1;
         C10 = 1e-6;
+        FPK = 30; // a step graph of 100 ms
     }
 
     // The vented box of the air-velocity readout on the same driver.
@@ -548,6 +550,69 @@ TEST_F(ReadoutTest, NyquistSliderAndArrows)
         EXPECT_EQ(Control(n), nullptr) << n;
 }
 
+// The Nyquist panel at the slider's ends and middle for each curve: the texts and places worked out
+// from the closed forms, the phase rounded up to its tenth, the level to its hundredth, and the dot.
+TEST_F(ReadoutTest, NyquistPanelRules)
+{
+    const struct {
+        int position;
+        int curve;
+        const char* frequency;
+        double frequencyX;
+        const char* magnitude;
+        const char* level;
+        double levelX;
+        const char* phase;
+        double phaseX;
+        double dotX;
+        double dotY;
+    } rows[] = {
+        {460, 2, " 1000.0Hz", 426.0, " 0.9985", "-0.01dB", 438.2, " 4.6\xA1", 454.7, 339.665, 184.418},
+        {230, 2, " 100.0Hz", 434.2, " 0.8635", "-1.29dB", 438.2, " 43.4\xA1", 446.5, 313.932, 148.491},
+        {0, 2, " 10.0Hz", 442.4, " 0.0589", "-24.61dB", 430.0, " 152.0\xA1", 438.3, 266.367, 188.062},
+        {460, 3, " 1000.0Hz", 426.0, " 1.0007", " 0.00dB", 441.7, " 0.8\xA1", 454.7, 340.037, 189.07},
+        {230, 3, " 100.0Hz", 434.2, " 1.0642", " 0.55dB", 441.7, " 8.1\xA1", 454.7, 343.752, 179.548},
+        {0, 3, " 10.0Hz", 442.4, " 0.1619", "-15.82dB", 430.0, " 167.7\xA1", 438.3, 258.937, 187.569},
+        {230, 1, " 100.0Hz", 434.2, " 0.9188", "-0.74dB", 438.2, " 51.5\xA1", 446.5, 310.088, 139.706},
+        {0, 1, " 10.0Hz", 442.4, " 0.0096", "-40.43dB", 430.0, " 319.6\xA1", 438.3, 270.507, 190.432},
+    };
+    OpenReadout(1, "nq");
+    OwnInfiniteBaffle();
+    ReDispResposeWnd();
+    auto* slider = qobject_cast<QSlider*>(Control(264));
+    ASSERT_NE(slider, nullptr);
+    const auto panel = [](const std::vector<DrawCall>& calls, double y) {
+        for (const DrawCall& call : calls)
+            if (call.kind == DrawCall::Kind::Text && call.y == y && call.x > 415)
+                return call;
+        return DrawCall{};
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.position) + " curve " + std::to_string(row.curve));
+        RespNum = row.curve;
+        const std::vector<DrawCall> calls = Recorded([&] {
+            slider->setSliderDown(true);
+            slider->setSliderPosition(row.position);
+            slider->setSliderDown(false);
+        });
+        ASSERT_EQ(CursorPosi, row.position);
+        EXPECT_EQ(panel(calls, 81).text, row.frequency);
+        EXPECT_NEAR(panel(calls, 81).x, row.frequencyX, 1e-9);
+        EXPECT_EQ(panel(calls, 115).text, row.magnitude);
+        EXPECT_NEAR(panel(calls, 115).x, 435, 1e-9);
+        EXPECT_EQ(panel(calls, 149).text, row.level);
+        EXPECT_NEAR(panel(calls, 149).x, row.levelX, 1e-9);
+        EXPECT_EQ(panel(calls, 183).text, row.phase);
+        EXPECT_NEAR(panel(calls, 183).x, row.phaseX, 1e-9);
+        const auto dot = std::find_if(calls.begin(), calls.end(), [](const DrawCall& call) {
+            return call.kind == DrawCall::Kind::Oval && call.radius == 4;
+        });
+        ASSERT_NE(dot, calls.end());
+        EXPECT_NEAR(dot->x, row.dotX, 0.002);
+        EXPECT_NEAR(dot->y, row.dotY, 0.002);
+    }
+}
+
 // The step readout: the value of the followed step curve from the model and the time.
 TEST_F(ReadoutTest, StepReadoutAtThePointerAndTheMarker)
 {
@@ -582,6 +647,40 @@ TEST_F(ReadoutTest, StepReadoutAtThePointerAndTheMarker)
     // The box-only curve in green, from the legend.
     const std::vector<DrawCall> box = Recorded([] { EXPECT_EQ(Hit(261), noErr); });
     ExpectPen(Frames(box, 25.5).at(0), BoxPen);
+}
+
+// The step readout through the pointer for each curve: the value with three decimals, the small
+// ones cut after the third, the time across the 100 ms of this design's graph, and their places.
+TEST_F(ReadoutTest, StepReadoutRules)
+{
+    const struct {
+        int x;
+        int curve;
+        const char* value;
+        double valueX;
+        const char* time;
+        double timeX;
+    } rows[] = {
+        {0, 1, " 2.000", 461.8, " 0.00ms", 398.0},    {5, 3, " 0.883", 461.8, " 1.09ms", 398.0},
+        {20, 2, "-0.050", 458.4, " 4.35ms", 398.0},   {46, 1, "-0.433", 458.4, " 10.00ms", 389.8},
+        {113, 1, " 0.006", 461.8, " 24.57ms", 389.8}, {150, 2, "-0.001", 458.4, " 32.61ms", 389.8},
+        {200, 2, " 0.000", 461.8, " 43.48ms", 389.8}, {460, 3, " 0.009", 461.8, " 100.00ms", 381.6},
+    };
+    OpenReadout(1, "st");
+    OwnInfiniteBaffle();
+    ReDispResposeWnd();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.x) + " curve " + std::to_string(row.curve));
+        RespNum = row.curve;
+        const std::vector<DrawCall> calls = Pointer(45 + row.x);
+        const std::vector<DrawCall> texts = ReadoutTexts(calls);
+        ASSERT_EQ(texts.size(), 2U);
+        EXPECT_EQ(texts[0].text, row.value);
+        EXPECT_NEAR(texts[0].x, row.valueX, 1e-9);
+        EXPECT_EQ(texts[1].text, row.time);
+        EXPECT_NEAR(texts[1].x, row.timeX, 1e-9);
+        orvanta::test::ExpectTextsClear(calls, QSize(540, 405));
+    }
 }
 
 // The window as a person sees it, with the legend and the readout open at a marker; every label
