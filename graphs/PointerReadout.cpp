@@ -204,13 +204,18 @@ bool Evaluate(std::int32_t curve, Reading& r)
     } else {
         return false;
     }
-    // A value of 100 or more has one digit more before the point: where the text does not already
-    // sit right of the usual place it moves right by that digit, with one decimal, to stay in its box.
+    // A value of 100 or more has a digit more before the point, one of 1000 or more two: where the
+    // text does not already sit right of the usual place, they cost it its decimals and move it right
+    // by a digit, so that it stays inside its box.
     if (r.shift <= 0 && std::fabs(r.v) >= 100) {
         if (r.decimals > 1)
             r.v = Up(r.v, 10);
         r.decimals = 1;
         r.shift += 8.2;
+        if (std::fabs(r.v) >= 1000) {
+            r.v = Up(r.v, 1);
+            r.decimals = 0;
+        }
     }
     return true;
 }

@@ -245,6 +245,8 @@ TEST_F(ReadoutTest, PointerReadoutRules)
         {"imp", 1, [] {}, "imp", 1, 1, 1, 270, " 12.6ohm", 443.5, " 95.4Hz", 385.8},
         {"imp of 100 ohm and more", 1, [] { QMS = 20; }, "imp", 1, 1, 1, 184, " 222.8ohm", 443.5, " 40.4Hz",
          385.8},
+        {"imp of 1000 ohm and more", 1, [] { QMS = 100; }, "imp", 1, 1, 1, 183, " 1171ohm", 443.5, " 40.0Hz",
+         385.8},
         {"dp relative, total", 1, [] {}, "dp", 1, 1, 1, 316, "-23.43dB", 442.0, " 151Hz", 385.9},
         {"dp relative, filter", 1, [] {}, "dp", 1, 1, 3, 137, " 5.39dB", 453.7, " 25.2Hz", 385.8},
         {"dp absolute, total", 1, [] {}, "dp", 2, 1, 1, 137, " 10.02mm", 437.5, " 25.2Hz", 385.8},
@@ -261,6 +263,8 @@ TEST_F(ReadoutTest, PointerReadoutRules)
         {"gd, filter", 1, [] {}, "gd", 1, 1, 3, 137, " 24.28ms", 443.5, " 25.2Hz", 385.8},
         {"as", 3, [] {}, "as", 1, 1, 1, 215, " 4.42m/s", 445.7, " 55.3Hz", 385.8},
         {"as of 100 m/s and more", 3, [] { SV11 = 0.0002; }, "as", 1, 1, 1, 170, " 147.1m/s", 437.5,
+         " 35.2Hz", 385.8},
+        {"as of 1000 m/s and more", 3, [] { SV11 = 0.00002; }, "as", 1, 1, 1, 170, " 1471m/s", 437.5,
          " 35.2Hz", 385.8},
     };
     int system = 0;
@@ -551,7 +555,8 @@ TEST_F(ReadoutTest, NyquistSliderAndArrows)
 }
 
 // The Nyquist panel at the slider's ends and middle for each curve: the texts and places worked out
-// from the closed forms, the phase rounded up to its tenth, the level to its hundredth, and the dot.
+// from the closed forms, the phase rounded up to its tenth, the level up to its thousandth and then
+// to its hundredth (11.6 Hz and 15.6 Hz), and the dot.
 TEST_F(ReadoutTest, NyquistPanelRules)
 {
     const struct {
@@ -575,6 +580,8 @@ TEST_F(ReadoutTest, NyquistPanelRules)
         {0, 3, " 10.0Hz", 442.4, " 0.1619", "-15.82dB", 430.0, " 167.7\xA1", 438.3, 258.937, 187.569},
         {230, 1, " 100.0Hz", 434.2, " 0.9188", "-0.74dB", 438.2, " 51.5\xA1", 446.5, 310.088, 139.706},
         {0, 1, " 10.0Hz", 442.4, " 0.0096", "-40.43dB", 430.0, " 319.6\xA1", 438.3, 270.507, 190.432},
+        {15, 2, " 11.6Hz", 442.4, " 0.0786", "-22.21dB", 430.0, " 147.5\xA1", 438.3, 265.364, 187.04},
+        {44, 3, " 15.6Hz", 442.4, " 0.4804", "-6.34dB", 438.2, " 155.9\xA1", 438.3, 239.314, 176.247},
     };
     OpenReadout(1, "nq");
     OwnInfiniteBaffle();
