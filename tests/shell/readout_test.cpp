@@ -149,6 +149,15 @@ class ReadoutTest : public ResponseWindowTest {
         SV11 = 0.002;
     }
 
+    // The text of the Nyquist panel on baseline y.
+    static DrawCall NyquistText(const std::vector<DrawCall>& calls, double y)
+    {
+        for (const DrawCall& call : calls)
+            if (call.kind == DrawCall::Kind::Text && call.y == y && call.x > 415)
+                return call;
+        return DrawCall{};
+    }
+
     static std::optional<DrawCall> MarkerLine(const std::vector<DrawCall>& calls)
     {
         for (const DrawCall& call : calls)
@@ -583,17 +592,20 @@ TEST_F(ReadoutTest, NyquistPanelRules)
         {15, 2, " 11.6Hz", 442.4, " 0.0786", "-22.21dB", 430.0, " 147.5\xA1", 438.3, 265.364, 187.04},
         {44, 3, " 15.6Hz", 442.4, " 0.4804", "-6.34dB", 438.2, " 155.9\xA1", 438.3, 239.314, 176.247},
     };
-    OpenReadout(1, "nq");
+    // Chosen after the impedance, whose curves are set up with the mechanical Q, the panel drawn
+    // before the diagram shows the design as it is.
+    OpenReadout(1, "imp");
     OwnInfiniteBaffle();
     ReDispResposeWnd();
+    const std::vector<DrawCall> first =
+        Recorded([] { ASSERT_TRUE(platform::test::chooseMenuItem(kResponseMenu, 7)); });
+    ASSERT_EQ(s_Resp, PString("nq"));
+    EXPECT_EQ(NyquistText(first, 115).text, " 0.0096");
+    EXPECT_EQ(NyquistText(first, 149).text, "-40.43dB");
+    EXPECT_EQ(NyquistText(first, 183).text, " 319.6\xA1");
     auto* slider = qobject_cast<QSlider*>(Control(264));
     ASSERT_NE(slider, nullptr);
-    const auto panel = [](const std::vector<DrawCall>& calls, double y) {
-        for (const DrawCall& call : calls)
-            if (call.kind == DrawCall::Kind::Text && call.y == y && call.x > 415)
-                return call;
-        return DrawCall{};
-    };
+    const auto panel = NyquistText;
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.position) + " curve " + std::to_string(row.curve));
         RespNum = row.curve;
@@ -676,6 +688,20 @@ TEST_F(ReadoutTest, StepReadoutRules)
     OpenReadout(1, "st");
     OwnInfiniteBaffle();
     ReDispResposeWnd();
+    // A marker placed, then the impedance, whose curves are set up with the mechanical Q, and the
+    // step graph again: the readout at the marker, drawn before the graph, shows the design as it is.
+    QTest::mouseClick(platform::test::window(ResponseWindow)->windowHandle(), Qt::LeftButton, {},
+                      platform::test::windowPoint(ResponseWindow, {200, 45 + 46}));
+    ASSERT_EQ(StepMouseDown, 1);
+    ASSERT_TRUE(platform::test::chooseMenuItem(kResponseMenu, 3));
+    const std::vector<DrawCall> again =
+        ReadoutTexts(Recorded([] { ASSERT_TRUE(platform::test::chooseMenuItem(kResponseMenu, 9)); }));
+    ASSERT_EQ(again.size(), 4U) << "at x 0 and at the marker";
+    EXPECT_EQ(again[2].text, "-0.433");
+    EXPECT_EQ(again[3].text, " 10.00ms");
+    QTest::mouseClick(platform::test::window(ResponseWindow)->windowHandle(), Qt::LeftButton, {},
+                      platform::test::windowPoint(ResponseWindow, {200, 45 + 46}));
+    ASSERT_EQ(StepMouseDown, 0);
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.x) + " curve " + std::to_string(row.curve));
         RespNum = row.curve;
