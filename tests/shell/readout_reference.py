@@ -290,7 +290,6 @@ def step(d, x, curve, cursor_scale, time_scale):
 
 # The tables of readout_test.cpp: (name, system, design changes, kind, magni, disp, curve, pointer x).
 POINTER_ROWS = [
- # (label, system, tweaks, kind, magni, disp, curve, h)
  ("amp relative, total", 1, {}, 'amp',1,1,1,45),
  ("amp relative, box", 1, {}, 'amp',1,1,2,86),
  ("amp relative, filter", 1, {}, 'amp',1,1,3,137),

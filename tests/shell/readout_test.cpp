@@ -149,6 +149,23 @@ class ReadoutTest : public ResponseWindowTest {
         SV11 = 0.002;
     }
 
+    struct PlacedText {
+        const char* text;
+        double x;
+    };
+
+    // The readout's value and its second text, each at its x, and every text inside its box.
+    static void ExpectReadout(const std::vector<DrawCall>& calls, PlacedText value, PlacedText second)
+    {
+        const std::vector<DrawCall> texts = ReadoutTexts(calls);
+        ASSERT_EQ(texts.size(), 2U);
+        EXPECT_EQ(texts[0].text, value.text);
+        EXPECT_NEAR(texts[0].x, value.x, 1e-9);
+        EXPECT_EQ(texts[1].text, second.text);
+        EXPECT_NEAR(texts[1].x, second.x, 1e-9);
+        orvanta::test::ExpectTextsClear(calls, QSize(540, 405));
+    }
+
     // The text of the Nyquist panel on baseline y.
     static DrawCall NyquistText(const std::vector<DrawCall>& calls, double y)
     {
@@ -294,14 +311,7 @@ TEST_F(ReadoutTest, PointerReadoutRules)
         disp = row.disp;
         RespNum = row.curve;
         ReDispResposeWnd();
-        const std::vector<DrawCall> calls = Pointer(row.h);
-        const std::vector<DrawCall> texts = ReadoutTexts(calls);
-        ASSERT_EQ(texts.size(), 2U);
-        EXPECT_EQ(texts[0].text, row.value);
-        EXPECT_NEAR(texts[0].x, row.valueX, 1e-9);
-        EXPECT_EQ(texts[1].text, row.frequency);
-        EXPECT_NEAR(texts[1].x, row.frequencyX, 1e-9);
-        orvanta::test::ExpectTextsClear(calls, QSize(540, 405));
+        ExpectReadout(Pointer(row.h), {row.value, row.valueX}, {row.frequency, row.frequencyX});
     }
 }
 
@@ -705,14 +715,7 @@ TEST_F(ReadoutTest, StepReadoutRules)
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.x) + " curve " + std::to_string(row.curve));
         RespNum = row.curve;
-        const std::vector<DrawCall> calls = Pointer(45 + row.x);
-        const std::vector<DrawCall> texts = ReadoutTexts(calls);
-        ASSERT_EQ(texts.size(), 2U);
-        EXPECT_EQ(texts[0].text, row.value);
-        EXPECT_NEAR(texts[0].x, row.valueX, 1e-9);
-        EXPECT_EQ(texts[1].text, row.time);
-        EXPECT_NEAR(texts[1].x, row.timeX, 1e-9);
-        orvanta::test::ExpectTextsClear(calls, QSize(540, 405));
+        ExpectReadout(Pointer(45 + row.x), {row.value, row.valueX}, {row.time, row.timeX});
     }
 }
 
