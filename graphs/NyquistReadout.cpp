@@ -187,6 +187,8 @@ void DrawNyquistValue()
     DrawTextAt(t + "Hz", fx, 81);
 
     const std::int32_t curve = FollowedCurve();
+    // The panel is drawn before the diagram, after whatever graph was drawn last.
+    cofCal();
     f = ff / FS;
     f2 = ff * PI2;
     if (curve == 1)

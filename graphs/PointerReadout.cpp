@@ -7,6 +7,7 @@
 #include "graphs/PhaseCurves.h"
 #include "graphs/ResponseCal.h"
 #include "model/DriverParameters.h"
+#include "model/Efficiency.h"
 #include "model/FilterFunc.h"
 #include "model/IBcal.h"
 #include "model/PhysicalConstants.h"
@@ -120,6 +121,28 @@ struct Reading {
     double shift = 0;
 };
 
+// The set-up that the followed curve gets before its sweep, so that the readout shows the design
+// shown also when it is drawn before its graph, or before that graph was ever drawn. The impedance
+// gets its own inside its scope.
+void PrepareCurve(std::int32_t curve)
+{
+    if (Is("amp")) {
+        SPLcal();
+        if (curve == 2 && disp == 2)
+            IBcofCal();
+    } else if (Is("pw")) {
+        PowerConstants();
+    } else if (Is("dp")) {
+        dpParaCal();
+    } else if (Is("as")) {
+        asPlot3();
+    } else if (!Is("imp")) {
+        cofCal();
+    }
+    // The filter's delay reads the filter coefficients of the last filter evaluation.
+    FilterCofCal();
+}
+
 // rint(x + 0.5): up to the next unit of the last decimal.
 double Up(double x, double scale)
 {
@@ -142,11 +165,6 @@ bool Evaluate(std::int32_t curve, Reading& r)
         r.v = magni == 2 && curve != 3 ? SPL - yy : -yy;
         r.v = std::rint(100 * r.v) / 100;
         r = {r.v, "dB", 2, 0};
-        if (std::fabs(r.v) >= 100) {
-            r.v = Up(r.v, 10);
-            r.decimals = 1;
-            r.shift = 8.2;
-        }
     } else if (Is("pw")) {
         if (curve == 1)
             PwTotalFreqCal();
@@ -185,6 +203,19 @@ bool Evaluate(std::int32_t curve, Reading& r)
         r = {Up(yy, 100), "m/s", 2, -8.0};
     } else {
         return false;
+    }
+    // A value of 100 or more has a digit more before the point, one of 1000 or more two: where the
+    // text does not already sit right of the usual place, they cost it its decimals and move it right
+    // by a digit, so that it stays inside its box.
+    if (r.shift <= 0 && std::fabs(r.v) >= 100) {
+        if (r.decimals > 1)
+            r.v = Up(r.v, 10);
+        r.decimals = 1;
+        r.shift += 8.2;
+        if (std::fabs(r.v) >= 1000) {
+            r.v = Up(r.v, 1);
+            r.decimals = 0;
+        }
     }
     return true;
 }
@@ -266,10 +297,12 @@ void DrawPointerValue()
 {
     ff = ffpn;
     PointNyqstffOptimum();
+    const std::int32_t curve = FollowedCurve();
+    PrepareCurve(curve);
     f = ff / FS;
     f2 = ff * PI2;
     Reading reading;
-    if (!Evaluate(FollowedCurve(), reading))
+    if (!Evaluate(curve, reading))
         return;
     EraseReadoutStrip();
     DrawReadoutBox(438.5, 505.5);

@@ -154,12 +154,17 @@ void TotalPwPlot()
     });
 }
 
-void pwPlot()
+void PowerConstants()
 {
     QEScal();
-    PE1 = 330 - 93.33333333333333 * std::log10(EffectivePemax());
     P1 = 0.00044 * FS * QES * std::pow(VD, 2) / VAS;
     cofCal();
+}
+
+void pwPlot()
+{
+    PE1 = 330 - 93.33333333333333 * std::log10(EffectivePemax());
+    PowerConstants();
     SetCurvePen(BoxPen);
     BoxPwPlot();
     SetCurvePen(TotalPen);

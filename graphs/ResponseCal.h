@@ -13,6 +13,8 @@ void AmpCorvePlot();
 
 // Power-rating curves.
 void pwPlot();
+// The power constant and the set-up of the power curves.
+void PowerConstants();
 void BoxPwPlot();
 void BoxPwPlot2(); // one box-only power point for the current system
 void TotalPwPlot();

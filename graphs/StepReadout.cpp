@@ -6,9 +6,11 @@
 #include "graphs/PointerReadout.h"
 #include "graphs/VentStepCurves.h"
 #include "model/DriverParameters.h"
+#include "model/FilterFunc.h"
 #include "model/ResponseKind.h"
 #include "model/ResponseView.h"
 #include "model/StepResponse.h"
+#include "model/TotalCal.h"
 #include "platform/NumberText.h"
 #include "platform/Windows.h"
 
@@ -62,6 +64,9 @@ void DrawStepRespnseValue(float x)
     if (timeScale == 0)
         timeScale = 2.0;
     const auto t = static_cast<float>(std::rint(((2 * FS / 3 / timeScale) * x / 460) * 460) / 460);
+    // The readout is drawn before the curves, after whatever graph was drawn last.
+    cofCal();
+    FilterCofCal();
     double v = StepValue(t);
     if (std::fabs(v) <= 0.001)
         v = 0;

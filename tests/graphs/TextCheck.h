@@ -31,7 +31,7 @@ inline QImage PaintAlone(const std::vector<DrawCall>& calls, QSize size, int lay
 }
 
 // Every text of a drawing is readable: clear of the lines, frames and pictures and of every
-// other text, and a text that starts inside a framed box lies wholly inside it. The recorder
+// other text, and a text whose ink starts inside a framed box lies wholly inside it. The recorder
 // stops, keeping what it recorded.
 inline void ExpectTextsClear(const std::vector<DrawCall> calls, QSize size)
 {
@@ -81,8 +81,10 @@ inline void ExpectTextsClear(const std::vector<DrawCall> calls, QSize size)
         EXPECT_EQ(onStroke, 0) << name << " touches a line or frame";
         EXPECT_EQ(onImage, 0) << name << " lies on a picture";
         EXPECT_EQ(onText, 0) << name << " runs into another text";
+        // A text belongs to the box its ink starts in: its leading blank may lie left of it.
+        const double start = box.isEmpty() ? text.x : box.left();
         for (const DrawCall& frame : strokes) {
-            if (frame.kind != DrawCall::Kind::Rect || !(text.x > frame.x && text.x < frame.x1) ||
+            if (frame.kind != DrawCall::Kind::Rect || !(start > frame.x && start < frame.x1) ||
                 !(text.y > frame.y && text.y < frame.y1))
                 continue;
             EXPECT_GT(box.left(), frame.x) << name << " leaves its box";

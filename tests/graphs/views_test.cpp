@@ -182,6 +182,42 @@ TEST_F(ViewsTest, PrintedParameterBlockUnderAGraph)
     EXPECT_EQ(images[1].y, 289 + 334);
 }
 
+// The closed box's block: Qtc with its three decimals, Qa with two, at their baselines; the printed
+// profile page keeps the screen's places, a printed graph page lowers the block by 110.
+TEST_F(ViewsTest, ClosedBoxBlockOnScreenAndPaper)
+{
+    const struct {
+        const char* kind;
+        int print;
+        void (*draw)();
+        double heading;
+    } cases[] = {
+        {"sys", 0, SystemProfile, 420}, {"sys", 1, SystemProfile, 420}, {"amp", 1, PrintSystemProfile, 530}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.print ? " printed" : ""));
+        DrawingRecorder::clear();
+        DesignTestDriver(2);
+        CBBoxAlin = 2; // designed from the Qtc, which the draw keeps
+        QTC = 0.707;
+        QA = 7;
+        s_Resp = c.kind;
+        DoPrint = c.print;
+        Draw(c.draw);
+        DoPrint = 0;
+        const std::optional<DrawCall> heading = TextAt(c.heading, 200, 200);
+        ASSERT_TRUE(heading);
+        EXPECT_EQ(heading->text, "Box Parameters");
+        const std::optional<DrawCall> qtc = TextAt(c.heading + 70, 410, 476);
+        ASSERT_TRUE(qtc);
+        EXPECT_EQ(qtc->text, " 0.707");
+        EXPECT_DOUBLE_EQ(qtc->x, 422);
+        const std::optional<DrawCall> qa = TextAt(c.heading + 90, 410, 476);
+        ASSERT_TRUE(qa);
+        EXPECT_EQ(qa->text, " 7");
+        EXPECT_DOUBLE_EQ(qa->x, 436);
+    }
+}
+
 struct VentCase {
     const char* name;
     int tab;
