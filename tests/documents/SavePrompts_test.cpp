@@ -121,7 +121,6 @@ TEST_F(SavePromptTest, EveryWayOutAsksFirstAndFollowsTheAnswer)
                 EXPECT_TRUE(way.done(*this));
             }
             seam::reset();
-            SetSeams();
             AnswerFileDialogs();
         }
     }
@@ -142,7 +141,6 @@ TEST_F(SavePromptTest, WithoutChangesNothingIsAsked)
         EXPECT_EQ(seam::prompts().size(), asked);
         EXPECT_TRUE(way.done(*this));
         seam::reset();
-        SetSeams();
         AnswerFileDialogs();
     }
 }
@@ -260,7 +258,6 @@ TEST_F(SavePromptTest, TheSaveDontSaveSheetSavesClosesOrQuits)
             EXPECT_EQ(NavAskSDFlag, 0);
         }
         seam::reset();
-        SetSeams();
         AnswerFileDialogs();
     }
 }
