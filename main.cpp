@@ -8,7 +8,7 @@ int main(int argc, char** argv)
     orvanta::InitPlatformLayer(argc, argv);
     if (orvanta::HandOverToRunningInstance())
         return 0;
-    orvanta::StartUp(argc, argv);
+    orvanta::StartUp();
     orvanta::RunApplicationEventLoop();
     return 0;
 }

@@ -62,8 +62,10 @@ void showBox(const PromptRequest& request, std::function<void(int)> done)
     box->setEscapeButton(at(request.cancelButton));
     box->setWindowModality(parentWidget ? Qt::WindowModal : Qt::ApplicationModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(box, &QMessageBox::buttonClicked, box, [buttons, done](QAbstractButton* clicked) {
-        const auto it = std::find(buttons.begin(), buttons.end(), clicked);
+    // A box closed without a button (its close box, Alt+F4) answers as its cancel button.
+    QObject::connect(box, &QDialog::finished, box, [box, buttons, done] {
+        QAbstractButton* answer = box->clickedButton() ? box->clickedButton() : box->escapeButton();
+        const auto it = std::find(buttons.begin(), buttons.end(), answer);
         if (done && it != buttons.end())
             done(int(it - buttons.begin()) + 1);
     });

@@ -32,6 +32,9 @@ Hooks& hooks()
 
 void InitPlatformLayer(int& argc, char** argv)
 {
+    // Every widget inside a window stays without a native window of its own, also when a sheet,
+    // which has one, is put on the window: the window's filter must see all its input.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     if (!qApp)
         new QApplication(argc, argv);
     platform::setLaunchArguments(argc, argv);

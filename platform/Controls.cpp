@@ -605,7 +605,9 @@ QWidget* createWidget(ControlRecord& record, QWidget* parent)
     } else if (isPicture(kind)) {
         auto* picture = new QLabel(parent);
         picture->setScaledContents(true);
-        picture->setProperty(kHitOnPressProperty, kind == ControlKind::Picture);
+        // A picture that does not track still reports the click: the legend's pictures choose the
+        // followed curve also while the readout is closed. An icon reports none.
+        picture->setProperty(kHitOnPressProperty, kind != ControlKind::IconNoTrack);
         widget = picture;
     } else if (kind == ControlKind::EditUnicodeText) {
         auto* field = new QLineEdit(parent);

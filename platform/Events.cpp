@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QTimer>
@@ -194,6 +195,10 @@ bool events::filterInput(WindowRecord& record, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto& key = static_cast<const QKeyEvent&>(*event);
+        // A command key comes this far only when the focused field took it for editing: the
+        // command goes first all the same, as it does with no field focused.
+        if (record.menuBar && chooseByCommandKey(key))
+            return true;
         if (deliverKey(record, key, key.isAutoRepeat() ? EventKind::RawKeyRepeat : EventKind::RawKeyDown))
             return true;
         // A Command-Option key that no enabled menu item took (a disabled Vent Design... or Vent

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -391,6 +392,22 @@ QMenu* menuOf(MenuID id)
 {
     Menu* menu = menuOrNull(id);
     return menu ? menu->menu.data() : nullptr;
+}
+
+bool chooseByCommandKey(const QKeyEvent& key)
+{
+    const QKeySequence typed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (const auto& menu : model().menus) {
+        if (!menu->inBar || !menu->menu)
+            continue;
+        for (const MenuItem& item : menu->items)
+            if (item.action->isEnabled() && !item.action->shortcut().isEmpty() &&
+                item.action->shortcut() == typed) {
+                item.action->trigger();
+                return true;
+            }
+    }
+    return false;
 }
 
 int itemIndexOf(MenuID id, const QAction* action)

@@ -32,6 +32,7 @@
 
 class QButtonGroup;
 class QCloseEvent;
+class QKeyEvent;
 class QMenu;
 class QAction;
 class QMenuBar;
@@ -249,6 +250,8 @@ bool windowHasMenuBar(WindowNumber n);
 // Shows the host window while no window with a menu bar is on screen.
 void scheduleMenuHostUpdate();
 QMenu* menuOf(MenuID id);
+// Chooses the enabled item of the menu bar whose command key this is; false when there is none.
+bool chooseByCommandKey(const QKeyEvent& key);
 // The item number of an action in its menu, or 0.
 int itemIndexOf(MenuID id, const QAction* action);
 QStringList menuItemTexts(MenuID id);

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace orvanta {
 
@@ -66,13 +67,35 @@ Qt::WindowModality modalityFor(int windowClass)
     }
 }
 
-// The content's top band must lie on a screen, or the window could not be reached.
-bool topBandOnScreen(const QRect& content)
+// A rectangle's extent. Its sides are 16-bit, and one placed near the end of their range has
+// wrapped round; what no 16-bit rectangle can span is no size.
+int extent(std::int16_t from, std::int16_t to)
 {
-    const QRect band(content.left(), content.top(), content.width(), std::min(content.height(), 20));
+    const int size = std::uint16_t(to - from);
+    return size >= 1 && size <= INT16_MAX ? size : 1;
+}
+
+// The height of the window manager's title bar, as the windows shown so far have had it; 0
+// before any.
+int titleBarHeight()
+{
+    static int height = 0;
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            height = std::max(height, top->geometry().top() - top->frameGeometry().top());
+    return height;
+}
+
+// The title bar, the menu bar and the content's top band must fit on one screen, or the window
+// could not be reached.
+bool topBandOnScreen(const QRect& content, int menuBarHeight)
+{
+    const int above = menuBarHeight + titleBarHeight();
+    const QRect band(content.left(), content.top() - above, content.width(),
+                     std::min(content.height(), 20) + above);
     const auto screens = QGuiApplication::screens();
     return std::any_of(screens.begin(), screens.end(),
-                       [&](const QScreen* s) { return s->availableGeometry().intersects(band); });
+                       [&](const QScreen* s) { return s->availableGeometry().contains(band); });
 }
 
 QPoint centredOrigin(const QSize& content, int menuBarHeight)
@@ -81,8 +104,9 @@ QPoint centredOrigin(const QSize& content, int menuBarHeight)
     if (!screen)
         return {};
     const QRect area = screen->availableGeometry();
-    const int top = area.top() + std::max(0, (area.height() - content.height() - menuBarHeight) / 2);
-    return {area.left() + (area.width() - content.width()) / 2, top + menuBarHeight};
+    const int above = menuBarHeight + titleBarHeight();
+    const int top = area.top() + std::max(0, (area.height() - content.height() - above) / 2);
+    return {area.left() + (area.width() - content.width()) / 2, top + above};
 }
 
 void showAndSelect(WindowRecord& record)
@@ -168,8 +192,7 @@ void createWindow(WindowNumber n, const WindowSettings& settings, bool show)
     }
     const Rect content = settings.content.value_or(Rect{});
     auto* contentWidget = new ContentWidget(n, window);
-    contentWidget->setFixedSize(std::max(1, content.right - content.left),
-                                std::max(1, content.bottom - content.top));
+    contentWidget->setFixedSize(extent(content.left, content.right), extent(content.top, content.bottom));
     layout->addWidget(contentWidget);
     layout->activate();
     record->window = window;
@@ -178,7 +201,7 @@ void createWindow(WindowNumber n, const WindowSettings& settings, bool show)
 
     const int menuBarHeight = record->menuBar ? record->menuBar->sizeHint().height() : 0;
     QPoint origin(content.left, content.top);
-    if (registry.positionMethod == 1 || !topBandOnScreen(QRect(origin, contentWidget->size())))
+    if (registry.positionMethod == 1 || !topBandOnScreen(QRect(origin, contentWidget->size()), menuBarHeight))
         origin = centredOrigin(contentWidget->size(), menuBarHeight);
     setGeometryByProgram(*record, QRect(origin - QPoint(0, menuBarHeight), window->size()));
 
@@ -486,8 +509,8 @@ void SetWindowContentBounds(WindowRef window, const Rect& content)
     WindowRecord* record = platform::recordOf(window);
     if (!record || !record->window || !record->content)
         return;
-    record->content->setFixedSize(std::max(1, content.right - content.left),
-                                  std::max(1, content.bottom - content.top));
+    record->content->setFixedSize(platform::extent(content.left, content.right),
+                                  platform::extent(content.top, content.bottom));
     record->window->layout()->activate();
     const QPoint origin = QPoint(content.left, content.top) - platform::contentOffset(*record);
     platform::setGeometryByProgram(*record, QRect(origin, record->window->size()));

@@ -15,6 +15,7 @@
 #include "model/ResponseView.h"
 #include "platform/Menus.h"
 #include "platform/Timers.h"
+#include "platform/Windows.h"
 #include "shell/InitMenu.h"
 #include "shell/InterfaceState.h"
 #include "shell/app/About.h"
@@ -42,7 +43,11 @@ OSStatus FileCommand(int item)
         OpenDialogFile();
         break;
     case 3:
-        WithDesignWindow([] { SaveChangesFirst(SaveContext::Close); });
+        // The close also ends a design that has only its System Select window open.
+        if (RespWndRef || FindWindowByNumber(SystemSelectWindow))
+            SaveChangesFirst(SaveContext::Close);
+        else
+            SysBeep(1);
         break;
     case 5:
         WithDesignWindow([] {

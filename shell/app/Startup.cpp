@@ -75,9 +75,8 @@ void SetDocumentStartValues()
 
 } // namespace
 
-void StartUp(int& argc, char** argv)
+void StartUp()
 {
-    InitPlatformLayer(argc, argv);
     QDSwapTextFlags(7);
     SetUpdateCheckStartValues();
     JPManualName = CFString();

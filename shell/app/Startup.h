@@ -6,10 +6,11 @@
 
 namespace orvanta {
 
-// Everything main does before the event loop runs, in its fixed order: the platform, the start
-// values of the shared records, the preferences over their defaults, the popup menus, the
-// command handler, the no-design menu bar, the per-design defaults and the start-up timer.
-void StartUp(int& argc, char** argv);
+// Everything main does before the event loop runs once the platform layer is up, in its fixed
+// order: the start values of the shared records, the preferences over their defaults, the popup
+// menus, the command handler, the no-design menu bar, the per-design defaults and the start-up
+// timer.
+void StartUp();
 
 // One-shot timers; each installer replaces the timer it armed before. Nobody examines the
 // result.

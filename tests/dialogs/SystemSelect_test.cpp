@@ -12,9 +12,12 @@
 #include "platform/Menus.h"
 #include "platform/PrefsStore.h"
 #include "shell/AppLinkState.h"
+#include "shell/InitMenu.h"
 #include "shell/InterfaceState.h"
 
 #include <QLabel>
+#include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <string>
@@ -215,6 +218,11 @@ TEST_F(SystemSelectTest, CancelEscapeAndTheCloseBoxLeaveWithoutADesign)
             close.kind = EventKind::WindowClose;
             EXPECT_EQ(seam::sendWindowEvent(SystemSelectWindow, close), noErr);
         },
+        // File > Close by its key, which closes the design's windows.
+        [] {
+            QTest::keyClick(seam::window(SystemSelectWindow)->windowHandle(), Qt::Key_W, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        },
     };
     for (const auto& leave : ways) {
         Reset();
@@ -223,6 +231,7 @@ TEST_F(SystemSelectTest, CancelEscapeAndTheCloseBoxLeaveWithoutADesign)
         EXPECT_FALSE(FindWindowByNumber(SystemSelectWindow));
         EXPECT_FALSE(FindWindowByNumber(ResponseWindow));
         EXPECT_EQ(OpenWndNum, 0);
+        EXPECT_EQ(Beeps(), 0);
         // The bar that offers a new design or a document.
         EXPECT_TRUE(ItemEnabled(kFileMenu, 1));
         EXPECT_TRUE(ItemEnabled(kFileMenu, 2));
@@ -232,6 +241,18 @@ TEST_F(SystemSelectTest, CancelEscapeAndTheCloseBoxLeaveWithoutADesign)
         EXPECT_EQ(Command(kMiscMenu, 1), noErr);
         EXPECT_TRUE(FindWindowByNumber(SystemSelectWindow));
     }
+}
+
+// With no window of a design open, File > Close only beeps.
+TEST_F(SystemSelectTest, CloseWithoutAWindowOfADesignBeeps)
+{
+    StartToSystemSelect();
+    CloseWindow(SystemSelectWindow);
+    InitMenu12();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ItemEnabled(kFileMenu, 3));
+    QTest::keyClick(seam::menuHost()->windowHandle(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(Beeps(), 1);
 }
 
 TEST_F(SystemSelectTest, ADesignIsLeftForANewOneByTheArrowNewAndSystemSelect)

@@ -6,10 +6,13 @@
 #include "shell/AppLinkState.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -162,6 +165,42 @@ TEST_F(SavePromptTest, AFailedSaveInThePromptStopsTheChain)
     EXPECT_TRUE(FindWindowByNumber(ResponseWindow));
     EXPECT_EQ(InterceptEvHnd, 0);
     EXPECT_TRUE(seam::menu(kResponseMenu)->enabled);
+}
+
+// The prompt as a person answers it: closed by its title bar's close box it answers Cancel and
+// the menus come back; a button still answers as itself.
+TEST_F(SavePromptTest, APromptClosedWithoutAButtonIsCancelled)
+{
+    for (const bool close : {true, false}) {
+        SCOPED_TRACE(close ? "closed" : "Don't Save clicked");
+        exitStatus.reset();
+        OpenChangedDocument();
+        seam::setPromptAnswerer(nullptr);
+        seam::chooseMenuItem(kApplicationMenu, 6);
+        auto* box = seam::window(ResponseWindow)->findChild<QMessageBox*>();
+        ASSERT_TRUE(box);
+        ASSERT_FALSE(seam::menu(kFileMenu)->enabled);
+        if (close) {
+            box->close();
+        } else {
+            const auto buttons = box->findChildren<QPushButton*>();
+            const auto dontSave = std::find_if(buttons.begin(), buttons.end(), [](QPushButton* b) {
+                return b->text() == QStringLiteral("Don't Save");
+            });
+            ASSERT_NE(dontSave, buttons.end());
+            QTest::mouseClick(*dontSave, Qt::LeftButton);
+        }
+        Settle();
+        EXPECT_EQ(exitStatus.has_value(), !close);
+        if (close) {
+            EXPECT_EQ(DirtyFlag, 1);
+            EXPECT_TRUE(seam::menu(kFileMenu)->enabled);
+            EXPECT_TRUE(seam::menu(kApplicationMenu)->items[5].enabled) << "Quit";
+        }
+        seam::reset();
+        SetSeams();
+        AnswerFileDialogs();
+    }
 }
 
 // Window 9, which the sibling programs ask for: its buttons and keys, for either kind of request.

@@ -6,10 +6,14 @@
 #include "tests/platform/PlatformTestMain.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace orvanta {
 namespace {
@@ -79,6 +83,42 @@ TEST(Windows, APositiveNumberBringsAnOpenWindowForwardAndACloseHandsOnTheOutput)
     QApplication::setActiveWindow(test::window(ResponseWindow));
     CloseWindow(ResponseWindow);
     EXPECT_EQ(CurrentOutputWindow(), SystemSelectWindow) << "the window with the focus, never a closed one";
+}
+
+// A window opens at its own size wherever it is asked for, also near the end of the 16-bit range;
+// where its top band with the title bar would not fit on a screen, it is centred instead.
+TEST(Windows, AWindowOpensAtItsSizeAndOnAScreen)
+{
+    // The title bar of a window on screen, as the window system draws it.
+    OpenWindow(AboutWindow, {.title = "About", .content = RectLTRB(100, 100, 200, 200)});
+    const QWidget* shown = test::window(AboutWindow);
+    const int title = shown->geometry().top() - shown->frameGeometry().top();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint centred(area.left() + (area.width() - 330) / 2,
+                         area.top() + title + (area.height() - title - 525) / 2);
+    const struct {
+        int left, top;
+        bool kept;
+    } cases[] = {
+        {area.left() + 100, area.top() + 50, true},
+        {area.left() + 100, area.top() + title - 1, false},
+        {area.right() - 200, area.top() + 50, false},
+        {area.left() - 10, area.top() + 50, false},
+        {area.right() + 100, area.top() + 50, false},
+        {32767, 32767, false},
+        {32000, 100, false},
+        {-32768, -32768, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + ", " + std::to_string(c.top));
+        OpenWindow(PreferencesWindow, {.title = "Preferences",
+                                       .content = RectLTRB(c.left, c.top, c.left + 330, c.top + 525),
+                                       .windowClass = WindowClass::MovableModal});
+        EXPECT_EQ(test::content(PreferencesWindow)->size(), QSize(330, 525));
+        const Rect bounds = GetWindowBounds(FindWindowByNumber(PreferencesWindow), WindowRegion::Content);
+        EXPECT_EQ(QPoint(bounds.left, bounds.top), c.kept ? QPoint(c.left, c.top) : centred);
+        CloseWindow(PreferencesWindow);
+    }
 }
 
 } // namespace

@@ -40,7 +40,7 @@ class ResponseWindowTest : public ::testing::Test {
         InitPlatformLayer(argc, argv);
         platform::test::reset();
         RestoreStartupState();
-        StartUp(argc, argv);
+        StartUp();
         platform::test::setInstantDelays(true);
         SysSelBtnNum = system;
         platform::test::firePendingTimers();

@@ -6,6 +6,7 @@
 
 #include "graphs/DrawingState.h"
 #include "model/DesignRecords.h"
+#include "platform/Application.h"
 #include "platform/TestSeams.h"
 #include "shell/app/Startup.h"
 #include "tests/shell/NewDesignPath.h"
@@ -50,7 +51,8 @@ class ShellTest : public ::testing::Test {
             argv.push_back(argument.data());
         argv.push_back(nullptr);
         int argc = int(arguments.size());
-        StartUp(argc, argv.data());
+        InitPlatformLayer(argc, argv.data());
+        StartUp();
     }
 
     // Start-up, the start-up timer and the way of a new design: the response window with the

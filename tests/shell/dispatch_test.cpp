@@ -905,7 +905,8 @@ TEST_F(DispatchTest, EveryMenuCommandReachesItsAction)
 }
 
 // Without the response window, the File commands that need it only beep, and the commands of the
-// design leave every window as it is, in each menu bar that has no design window.
+// design leave every window as it is, in each menu bar that has no design window. Close in the
+// System Select window closes it (the System Select tests).
 TEST_F(DispatchTest, CommandsForAGoneDesignWindowTouchNoWindow)
 {
     const std::vector<std::pair<MenuID, int>> fileCommands{{kFileMenu, 3}, {kFileMenu, 5}, {kFileMenu, 6},
@@ -916,6 +917,8 @@ TEST_F(DispatchTest, CommandsForAGoneDesignWindowTouchNoWindow)
     for (const At at : {At::DefaultParameters, At::SystemSelect, At::NoWindow}) {
         for (const bool file : {true, false}) {
             for (const auto& [menu, item] : file ? fileCommands : designCommands) {
+                if (at == At::SystemSelect && menu == kFileMenu && item == 3)
+                    continue;
                 SCOPED_TRACE("state " + std::to_string(int(at)) + " menu " + std::to_string(menu) + " item " +
                              std::to_string(item));
                 Reach(at);

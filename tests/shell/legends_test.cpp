@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <string>
 #include <vector>
@@ -195,6 +196,25 @@ TEST_F(LegendsTest, ClickWithTheReadoutClosed)
     EXPECT_EQ(RespNum, 3);
     EXPECT_TRUE(DrawingRecorder::calls().empty());
     EXPECT_EQ(ControlPictureProc, 305);
+}
+
+// A person's click on a picture takes its curve with the readout closed as with it open.
+TEST_F(LegendsTest, ARealClickOnAPictureChoosesTheCurve)
+{
+    OpenDesign(2);
+    Show("amp");
+    QWindow* window = platform::test::window(ResponseWindow)->windowHandle();
+    for (const int open : {0, 1}) {
+        SCOPED_TRACE(open);
+        ASSERT_EQ(DetailTriBtn, open);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          platform::test::windowPoint(ResponseWindow, {360, 290}));
+        EXPECT_EQ(RespNum, 3);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          platform::test::windowPoint(ResponseWindow, {360, 170}));
+        EXPECT_EQ(RespNum, 2);
+        QTest::keyClick(window, Qt::Key_D, Qt::AltModifier);
+    }
 }
 
 // The triangle's own click opens and closes the readout, and the redisplay keeps it in step.

@@ -595,6 +595,12 @@ TEST_F(ResponseWindowTest, SavedOriginIsUsedOnlyOnAScreen)
     RespWndFlag = 0;
     ResponseWnd();
     EXPECT_EQ(GetWindowBounds(RespWndRef, WindowRegion::Content), centred);
+
+    // An origin at the end of the 16-bit range: the window keeps its size, centred.
+    RespWndBounds = RectLTRB(32767, 32767, 32767, 32767);
+    RespWndFlag = 0;
+    ResponseWnd();
+    EXPECT_EQ(GetWindowBounds(RespWndRef, WindowRegion::Content), centred);
 }
 
 TEST_F(ResponseWindowTest, ActivationAndCloseOfTheWindow)

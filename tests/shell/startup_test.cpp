@@ -26,6 +26,7 @@
 #include "shell/InterfaceState.h"
 #include "shell/Prefs.h"
 
+#include <QApplication>
 #include <QSettings>
 
 #include <cmath>
@@ -57,6 +58,17 @@ class StartupTest : public orvanta::testing::ShellTest {
         return false;
     }
 };
+
+// The platform is set up once, before start-up: start-up does not set it up again, which would
+// replace the style under the windows that exist.
+TEST_F(StartupTest, StartUpLeavesThePlatformAsItWasSetUp)
+{
+    Start();
+    const QStyle* style = QApplication::style();
+    RestoreStartupState();
+    StartUp();
+    EXPECT_EQ(QApplication::style(), style);
+}
 
 TEST_F(StartupTest, StartUpLeavesTheNoDesignStateAndOneTimer)
 {

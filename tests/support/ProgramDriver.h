@@ -11,6 +11,7 @@
 #include "model/FilterDesign.h"
 #include "model/VentDesign.h"
 #include "platform/Alerts.h"
+#include "platform/Application.h"
 #include "platform/TestSeams.h"
 #include "shell/app/Startup.h"
 
@@ -45,7 +46,8 @@ inline void Start(bool& exited, std::function<int(const PromptRequest&)> answer)
     static char name[] = "orvanta";
     static char* argv[] = {name, nullptr};
     static int argc = 1;
-    StartUp(argc, argv);
+    InitPlatformLayer(argc, argv);
+    StartUp();
 }
 
 // For a fuzz target: the offscreen platform, a home and configuration folder of the run's own, and
@@ -136,8 +138,8 @@ inline OSStatus ResponseKey(std::uint32_t kind, std::uint8_t charCode, std::uint
 
 inline OSStatus ResponseMouse(std::uint32_t kind, int h, int v)
 {
-    return seam::sendWindowEvent(ResponseWindow,
-                                 seam::mouseEvent(ResponseWindow, kind, Point{std::int16_t(v), std::int16_t(h)}));
+    return seam::sendWindowEvent(
+        ResponseWindow, seam::mouseEvent(ResponseWindow, kind, Point{std::int16_t(v), std::int16_t(h)}));
 }
 
 // The design values that the response window shows and a document stores.
