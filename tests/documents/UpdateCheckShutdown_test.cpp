@@ -73,7 +73,7 @@ int EndWhileLookupRuns(const char* document, Ending ending, int quitAfterMs)
     InitPlatformLayer(count, arguments);
     CFPrefsSetPString(PString("Update/BaseUrl"), PString(std::string("https://") + kStalledHost));
     CFPrefsAppSynchronize();
-    StartUp(count, arguments);
+    StartUp();
     auto* quit = new QTimer;
     quit->setInterval(10);
     QObject::connect(quit, &QTimer::timeout, [quit, ending, quitAfterMs] {
