@@ -13,6 +13,7 @@
 #include "shell/Prefs.h"
 #include "shell/ResponseFields.h"
 
+#include <algorithm>
 #include <any>
 
 namespace orvanta {
@@ -180,6 +181,8 @@ double CalcPrintPageScale(const PMRect& pageRect)
         const double bottom = pageRect.bottom;
         base = (-9.503963872e-14 * bottom * bottom + 0.0017889086477 * bottom - 3.2402136307e-8) * 71.5;
     }
+    // The width fit alone lets a portrait Letter page lose its foot.
+    base = std::min(base, pageRect.bottom / kPrintedPageBottom * 100);
     return base * GPrintScale / 100;
 }
 
