@@ -155,7 +155,8 @@ void MyPrintDialogDoneRoutine(PMPrintSession printSession, WindowRef window, boo
             status = scaleStatus;
     }
     printSession.reset();
-    if (status != noErr)
+    // A file that could not be written whole has had the file-error alert already.
+    if (status != noErr && status != kPMFileError)
         ReportPMError(status);
     RestoreMenus(window);
 }

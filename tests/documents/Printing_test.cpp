@@ -19,8 +19,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -283,8 +286,19 @@ TEST_F(PrintingTest, TheWholeDrawingFitsOnEveryPaperAndOrientation)
                 SCOPED_TRACE(std::string(paper) + (landscape ? " landscape, item " : " portrait, item ") +
                              std::to_string(s.item));
                 Show(s.item);
-                const QString pdf = Pdf(QStringLiteral("fit"));
+                const QString pdf = Pdf(QStringLiteral("fit_%1_%2_%3")
+                                            .arg(QLatin1String(paper), landscape ? QStringLiteral("landscape")
+                                                                                 : QStringLiteral("portrait"))
+                                            .arg(s.item));
                 ASSERT_TRUE(Print(pdf));
+                if (std::string(paper) == "Letter") {
+                    // For a person to look at.
+                    QDir().mkpath(QStringLiteral(ORVANTA_TEST_OUTPUT_DIR));
+                    const QString kept =
+                        QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/printed_") + QFileInfo(pdf).fileName();
+                    QFile::remove(kept);
+                    QFile::copy(pdf, kept);
+                }
                 const Extent drawn = DrawingExtent();
                 const auto page = ReadPdfPage(pdf);
                 if (!page)
@@ -449,6 +463,36 @@ TEST_F(PrintingTest, WithNoPrinterAndNoFileTheAlertNamesTheMissingPrinter)
     EXPECT_EQ(prompts[0].informative, "No default printer specified");
     EXPECT_EQ(prompts[0].buttons, std::vector<std::string>{"OK"});
     EXPECT_TRUE(PageTexts().empty());
+}
+
+// A folder with no room: the file-error alert, no printing alert on top, and nothing left.
+TEST_F(PrintingTest, APdfThatCannotBeWrittenWholeIsReportedAndLeavesNoFile)
+{
+    StartVented();
+    const QString pdf = Pdf(QStringLiteral("full"));
+    // Writes past 4 KiB fail (EFBIG) instead of ending the process, while the page is printed.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    seam::setPrintDialogAnswerer([&](const seam::PrintDialogRequest&) {
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+        return seam::PrintDialogAnswer{true, pdf.toStdString(), 0, 0};
+    });
+    ASSERT_TRUE(seam::chooseMenuItem(kFileMenu, 10));
+    const bool done = ProcessUntil(FileMenuEnabled);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(done);
+
+    EXPECT_TRUE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    ASSERT_TRUE(ProcessUntil([] { return !seam::prompts().empty(); }));
+    const auto prompts = seam::prompts();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].alertType, AlertType::Stop);
+    EXPECT_EQ(prompts[0].message, "The program returned a file error.");
+    EXPECT_EQ(DoPrint, 0);
 }
 
 TEST_F(PrintingTest, OtherFailuresAreReportedAsPrintingErrors)
