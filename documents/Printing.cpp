@@ -116,11 +116,11 @@ OSStatus MyDoPrint(WindowRef window, std::uint32_t copies)
     if (status == noErr)
         status = PMSessionDefaultPrintSettings(printSession, printSettings);
     if (status == noErr)
-        status = PMPrintSettingsSetJobName(printSettings, PStringToCFString(s_SP + " " + SetResponseTitle()));
+        status = PMPrintSettingsSetJobName(printSettings, ProposedFileName(s_SP + " " + SetResponseTitle()));
     if (status == noErr)
         status = PMSetPageRange(printSettings, 1, MyGetDocumentNumPagesInDoc(window));
     if (status == noErr)
-        status = PMSetCopies(printSettings, copies, true);
+        status = PMSetCopies(printSettings, copies, false); // the dialog's Copies box is honoured
     if (status == noErr) {
         SetWindowProperty(window, kCreator, kPrintSettingsTag, printSettings);
         status = PMSessionUseSheets(printSession, window, MyPrintDialogDoneRoutine);

@@ -65,6 +65,8 @@ void showDialog(const NavDialogCreationOptions& options, NavEventProc handler, s
     if (options.save) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
+        if (!options.folder.empty())
+            dialog->setDirectory(QString::fromStdString(options.folder));
         dialog->selectFile(QString::fromStdString(options.saveFileName));
     } else {
         dialog->setFileMode(QFileDialog::ExistingFile);

@@ -36,6 +36,8 @@ struct NavDialogCreationOptions {
     WindowNumber parent = 0;
     std::string message;
     std::string saveFileName;
+    // The folder a save dialog opens in; empty leaves it to Qt.
+    std::string folder;
     // Which files a get-file dialog lists; folders are always listed.
     std::function<bool(const std::string& path)> filter;
 };

@@ -362,6 +362,7 @@ OSStatus PMSessionBeginDocument(const PMPrintSession& session, const PMPrintSett
     printer.setPageLayout(layoutOf(*format));
     if (settings->copiesLocked)
         printer.setCopyCount(int(settings->copies));
+    platform::hooks().printedCopies.push_back(std::uint32_t(printer.copyCount()));
     session->device = &printer;
     session->resolution = printer.resolution();
     if (printer.outputFormat() == QPrinter::PdfFormat) {

@@ -15,9 +15,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <sys/resource.h>
 
@@ -339,6 +343,43 @@ TEST_F(PrintingTest, TheDialogAsksForOneCopyOfOnePageNamedAfterModelAndKind)
     EXPECT_EQ(dialogs[0].minPage, 1u);
     EXPECT_EQ(dialogs[0].maxPage, 1u);
     EXPECT_EQ(dialogs[0].copies, 1u);
+
+    // A "/" of the model name would make Qt's dialog propose a file in a subfolder.
+    s_SP = "AB/12";
+    ASSERT_TRUE(Print(Pdf(QStringLiteral("slash"))));
+    EXPECT_EQ(seam::printDialogs().back().jobName, "AB-12 Group Delay");
+}
+
+// Qt's own print dialog, answered with the keyboard: the copies typed into it are printed.
+TEST_F(PrintingTest, ThePrintDialogPrintsTheCopiesTypedIntoIt)
+{
+    StartVented();
+    ASSERT_TRUE(seam::chooseMenuItem(kFileMenu, 10));
+    QPrintDialog* dialog = nullptr;
+    ASSERT_TRUE(ProcessUntil([&] {
+        dialog = seam::window(ResponseWindow)->findChild<QPrintDialog*>();
+        return dialog && dialog->isVisible();
+    }));
+    QLineEdit* file = nullptr;
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+        if (edit->objectName() == QStringLiteral("filename"))
+            file = edit;
+    ASSERT_TRUE(file);
+    const QString pdf = Pdf(QStringLiteral("copies"));
+    file->setFocus();
+    file->selectAll();
+    QTest::keyClicks(file, pdf);
+    auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+    ASSERT_TRUE(copies);
+    EXPECT_EQ(copies->value(), 1);
+    copies->setFocus();
+    copies->selectAll();
+    QTest::keyClicks(copies, QStringLiteral("3"));
+    QTest::keyClick(dialog, Qt::Key_Return);
+    ASSERT_TRUE(ProcessUntil(FileMenuEnabled));
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(seam::printedCopies(), std::vector<std::uint32_t>{3});
+    EXPECT_TRUE(seam::prompts().empty());
 }
 
 TEST_F(PrintingTest, WhateverRangeIsAskedForOnePageIsPrinted)

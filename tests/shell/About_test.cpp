@@ -148,6 +148,23 @@ TEST_F(AboutTest, EachHelpItemOpensItsDocumentOrAddress)
     }
 }
 
+// A machine with nothing to open a document or an address: each item beeps once, not silence.
+TEST_F(AboutTest, AHelpItemThatCannotBeOpenedBeeps)
+{
+    StartWithDesign();
+    seam::setOpenUrlResult(false);
+    for (const int item : {1, 2, 3, 4, 5, 7, 8}) {
+        SCOPED_TRACE(item);
+        const int beeps = seam::counters().beeps;
+        ASSERT_TRUE(seam::chooseMenuItem(kHelpMenu, item));
+        EXPECT_EQ(seam::counters().beeps, beeps + 1);
+    }
+    seam::setOpenUrlResult(true);
+    const int beeps = seam::counters().beeps;
+    ASSERT_TRUE(seam::chooseMenuItem(kHelpMenu, 1));
+    EXPECT_EQ(seam::counters().beeps, beeps);
+}
+
 TEST_F(AboutTest, MissingDocumentsAndBadAddressesOpenNothing)
 {
     Start();
