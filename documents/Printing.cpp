@@ -13,6 +13,7 @@
 #include "shell/Prefs.h"
 #include "shell/ResponseFields.h"
 
+#include <algorithm>
 #include <any>
 
 namespace orvanta {
@@ -115,11 +116,11 @@ OSStatus MyDoPrint(WindowRef window, std::uint32_t copies)
     if (status == noErr)
         status = PMSessionDefaultPrintSettings(printSession, printSettings);
     if (status == noErr)
-        status = PMPrintSettingsSetJobName(printSettings, PStringToCFString(s_SP + " " + SetResponseTitle()));
+        status = PMPrintSettingsSetJobName(printSettings, ProposedFileName(s_SP + " " + SetResponseTitle()));
     if (status == noErr)
         status = PMSetPageRange(printSettings, 1, MyGetDocumentNumPagesInDoc(window));
     if (status == noErr)
-        status = PMSetCopies(printSettings, copies, true);
+        status = PMSetCopies(printSettings, copies, false); // the dialog's Copies box is honoured
     if (status == noErr) {
         SetWindowProperty(window, kCreator, kPrintSettingsTag, printSettings);
         status = PMSessionUseSheets(printSession, window, MyPrintDialogDoneRoutine);
@@ -154,7 +155,8 @@ void MyPrintDialogDoneRoutine(PMPrintSession printSession, WindowRef window, boo
             status = scaleStatus;
     }
     printSession.reset();
-    if (status != noErr)
+    // A file that could not be written whole has had the file-error alert already.
+    if (status != noErr && status != kPMFileError)
         ReportPMError(status);
     RestoreMenus(window);
 }
@@ -180,6 +182,8 @@ double CalcPrintPageScale(const PMRect& pageRect)
         const double bottom = pageRect.bottom;
         base = (-9.503963872e-14 * bottom * bottom + 0.0017889086477 * bottom - 3.2402136307e-8) * 71.5;
     }
+    // The width fit alone lets a portrait Letter page lose its foot.
+    base = std::min(base, pageRect.bottom / kPrintedPageBottom * 100);
     return base * GPrintScale / 100;
 }
 

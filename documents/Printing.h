@@ -25,7 +25,8 @@ OSStatus MySetupPageFormatForPrinting(const PMPrintSession& printSession, Window
 // 1 when the window's page format can be measured, and then gives it the page scale; else 0.
 std::uint32_t MyGetDocumentNumPagesInDoc(WindowRef window);
 
-// The scale in percent that fits the window's width to the page, times the user's scale.
+// The scale in percent that fits the window's width to the page, or its height where that is
+// less, times the user's scale.
 double CalcPrintPageScale(const PMRect& pageRect);
 
 OSStatus MyDoPrintLoop(const PMPrintSession& printSession, const PMPrintSettings& printSettings,

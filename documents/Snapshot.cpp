@@ -13,6 +13,8 @@
 #include "shell/Prefs.h"
 #include "shell/ResponseFields.h"
 
+#include <filesystem>
+
 namespace orvanta {
 
 namespace {
@@ -33,16 +35,6 @@ ImageRef& SheetImage()
 {
     static ImageRef image;
     return image;
-}
-
-// A "/" from the model name would put the proposed file into another folder.
-std::string ProposedFileName(const PString& name)
-{
-    std::string file = PStringToCFString(name).utf8();
-    for (char& c : file)
-        if (c == '/' || c == '\0')
-            c = '-';
-    return file;
 }
 
 } // namespace
@@ -74,7 +66,8 @@ void NavSaveAsPngFileWnd(const ImageRef& image)
     options.save = true;
     options.parent = ResponseWindow;
     options.message = "Save This PNG File As...";
-    options.saveFileName = ProposedFileName(name);
+    options.saveFileName = ProposedFileName(name).utf8();
+    options.folder = LastPngFolder.empty() ? picturesFolder() : LastPngFolder;
     NavDialogRun(options, PutPngFileHandler, 0);
 }
 
@@ -83,6 +76,8 @@ void PutPngFileHandler(const NavCallbackParams& params, std::int32_t)
     if (params.kind == NavEventKind::UserAction && params.userAction == NavUserAction::SaveAs) {
         if (params.item && !WritePngFile(SheetImage(), *params.item))
             ShowStopMessage("SaveImageFile failed", kSaveImageFailedLine);
+        else if (params.item)
+            LastPngFolder = std::filesystem::path(*params.item).parent_path().string();
         SheetImage().reset();
         InterceptEvHnd = 0;
     } else if (params.kind == NavEventKind::UserAction && params.userAction == NavUserAction::Cancel) {

@@ -12,6 +12,9 @@ namespace orvanta {
 
 // Running number of the proposed PNG names: +1 each time the sheet opens, -1 on Cancel.
 inline std::int32_t SnapNum = 0;
+// The folder the last snapshot was saved in, where the next sheet opens; empty at first, for
+// the user's pictures folder.
+inline std::string LastPngFolder;
 
 // Response > "Snapshot Response..." and the "Snap" buttons: the shutter sound when the
 // preference asks for it, then the response window's picture, saved through a put-file sheet.

@@ -27,4 +27,8 @@ int SetItemMarkOnViewMenu();
 // The date line at the foot of the printed page.
 void DrawDateTime();
 
+// How far down the printed page's drawing reaches in window units: the lowest baselines, the
+// date line's and the system figure's, are at 780, and their descenders go a little below.
+inline constexpr double kPrintedPageBottom = 785;
+
 } // namespace orvanta

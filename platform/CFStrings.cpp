@@ -16,6 +16,15 @@ CFString PStringToCFString(const PString& text)
     return CFString(toQString(text).toStdString());
 }
 
+CFString ProposedFileName(const PString& name)
+{
+    std::string file = PStringToCFString(name).utf8();
+    for (char& c : file)
+        if (c == '/' || c == '\0')
+            c = '-';
+    return CFString(std::move(file));
+}
+
 CFString CFStringDeleteExtension(const CFString& text)
 {
     QString copy = QString::fromStdString(text.utf8());

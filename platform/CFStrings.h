@@ -27,6 +27,10 @@ PString CFtoP(const CFString& text);
 
 CFString PStringToCFString(const PString& text);
 
+// A name that a dialog proposes for a file: a "/" (or NUL) of a model name would lead it into
+// another folder, so each becomes "-".
+CFString ProposedFileName(const PString& name);
+
 // A copy with every ".pdf" removed; the match is case-sensitive.
 CFString CFStringDeleteExtension(const CFString& text);
 

@@ -204,6 +204,11 @@ void ReportFileError(int channel, const std::string& detail)
     raiseFileError(it == channels().end() ? detail : naming("Cannot open", it->second.path, detail));
 }
 
+void ReportFileError(const std::string& detail)
+{
+    raiseFileError(detail);
+}
+
 bool OpenFileForOutput(int channel, const std::string& path)
 {
     return open(channel, path, true);

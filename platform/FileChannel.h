@@ -28,6 +28,8 @@ void SetFileErrorHandler(FileErrorHandler handler);
 // Raises the file-error alert, naming the channel's file, for a fault the channel cannot see,
 // such as a file too short for what it should hold.
 void ReportFileError(int channel, const std::string& detail);
+// The same for a file written outside the channels, such as a printed PDF.
+void ReportFileError(const std::string& detail);
 
 bool OpenFileForOutput(int channel, const std::string& path);
 bool OpenFileForInput(int channel, const std::string& path);

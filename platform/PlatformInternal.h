@@ -300,6 +300,7 @@ struct Hooks {
     std::function<test::PageSetupAnswer(const test::PageSetupValues&)> pageSetupAnswerer;
     std::function<test::PrintDialogAnswer(const test::PrintDialogRequest&)> printDialogAnswerer;
     std::vector<test::PrintDialogRequest> printDialogs;
+    std::vector<std::uint32_t> printedCopies;
     std::optional<unsigned> linkOwnUid;
     std::optional<bool> reachable;
     std::optional<bool> openUrlResult;

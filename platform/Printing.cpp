@@ -1,6 +1,7 @@
 #include "platform/Printing.h"
 
 #include "platform/DrawingTarget.h"
+#include "platform/FileChannel.h"
 #include "platform/PlatformInternal.h"
 
 #include <QApplication>
@@ -11,9 +12,11 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QTimer>
 
 #include <array>
@@ -42,7 +45,11 @@ struct PrintSession {
     WindowRef window;
     PMSheetDoneProc done = nullptr;
     OSStatus error = noErr;
-    QPrinter* printer = nullptr;
+    // The printer, or for a PDF file a writer on a file that is committed only when whole.
+    QPagedPaintDevice* device = nullptr;
+    int resolution = 72;
+    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<QPdfWriter> pdf;
     std::unique_ptr<QPainter> painter;
     int pagesBegun = 0;
 };
@@ -355,12 +362,33 @@ OSStatus PMSessionBeginDocument(const PMPrintSession& session, const PMPrintSett
     printer.setPageLayout(layoutOf(*format));
     if (settings->copiesLocked)
         printer.setCopyCount(int(settings->copies));
+    platform::hooks().printedCopies.push_back(std::uint32_t(printer.copyCount()));
+    session->device = &printer;
+    session->resolution = printer.resolution();
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // Qt's PDF printer reports success on a full disk and leaves half a file behind.
+        const QString path = printer.outputFileName();
+        session->file = std::make_unique<QSaveFile>(path);
+        if (!session->file->open(QIODevice::WriteOnly)) {
+            ReportFileError(
+                QStringLiteral("\"%1\": %2").arg(path, session->file->errorString()).toStdString());
+            session->file.reset();
+            return session->error = kPMFileError;
+        }
+        session->pdf = std::make_unique<QPdfWriter>(session->file.get());
+        session->pdf->setResolution(session->resolution);
+        session->pdf->setPageLayout(layoutOf(*format));
+        session->pdf->setTitle(settings->jobName);
+        session->pdf->setCreator(QStringLiteral("Orvanta"));
+        session->device = session->pdf.get();
+    }
     session->painter = std::make_unique<QPainter>();
-    if (!session->painter->begin(&printer)) {
+    if (!session->painter->begin(session->device)) {
         session->painter.reset();
+        session->pdf.reset();
+        session->file.reset();
         return session->error = kPMGeneralError;
     }
-    session->printer = &printer;
     session->pagesBegun = 0;
     return noErr;
 }
@@ -369,12 +397,12 @@ OSStatus PMSessionBeginPage(const PMPrintSession& session, const PMPageFormat& f
 {
     if (!session || !session->painter || !format)
         return paramErr;
-    if (session->pagesBegun > 0 && !session->printer->newPage())
+    if (session->pagesBegun > 0 && !session->device->newPage())
         return session->error = kPMGeneralError;
     ++session->pagesBegun;
     QPainter& painter = *session->painter;
     painter.resetTransform();
-    const double k = session->printer->resolution() / 72.0 * format->scale / 100.0;
+    const double k = session->resolution / 72.0 * format->scale / 100.0;
     painter.scale(k, k);
     setPrintPainter(&painter);
     return noErr;
@@ -395,10 +423,23 @@ OSStatus PMSessionEndDocument(const PMPrintSession& session)
     setPrintPainter(nullptr);
     const bool ended = session->painter->end();
     session->painter.reset();
-    session->printer = nullptr;
-    if (!ended && session->error == noErr)
-        session->error = kPMGeneralError;
-    return ended ? noErr : kPMGeneralError;
+    session->device = nullptr;
+    session->pdf.reset();
+    OSStatus status = ended ? noErr : kPMGeneralError;
+    if (session->file) {
+        if (!ended)
+            session->file->cancelWriting();
+        else if (!session->file->commit()) {
+            ReportFileError(QStringLiteral("\"%1\": %2")
+                                .arg(session->file->fileName(), session->file->errorString())
+                                .toStdString());
+            status = kPMFileError;
+        }
+        session->file.reset();
+    }
+    if (status != noErr && session->error == noErr)
+        session->error = status;
+    return status;
 }
 
 OSStatus PMSessionError(const PMPrintSession& session)

@@ -16,6 +16,9 @@ namespace orvanta {
 
 inline constexpr OSStatus kPMGeneralError = -30870;
 inline constexpr OSStatus kPMNoDefaultPrinter = -30872;
+// A PDF file that could not be written whole; the file-error alert has been shown and no part of
+// the file is left.
+inline constexpr OSStatus kPMFileError = -36;
 
 // Points; the origin is the top left of the page's printable area.
 struct PMRect {

@@ -3,11 +3,13 @@
 #include "platform/PlatformInternal.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWidget>
 #include <QWindow>
 
@@ -63,6 +65,12 @@ bool WritePngFile(const ImageRef& image, const std::string& path)
         return false;
     }
     return file.commit();
+}
+
+std::string picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return (QDir(pictures).exists() ? pictures : QDir::homePath()).toStdString();
 }
 
 } // namespace orvanta

@@ -23,4 +23,7 @@ ImageRef CreateScreenImage(const HIRect& rect, WindowRef window);
 // is complete; false when that failed, the old file then left as it was.
 bool WritePngFile(const ImageRef& image, const std::string& path);
 
+// The user's pictures folder, or the home folder where there is none.
+std::string picturesFolder();
+
 } // namespace orvanta

@@ -133,6 +133,11 @@ std::vector<PrintDialogRequest> printDialogs()
     return hooks().printDialogs;
 }
 
+std::vector<std::uint32_t> printedCopies()
+{
+    return hooks().printedCopies;
+}
+
 std::vector<MenuID> menuBar()
 {
     return menuBarOrder();

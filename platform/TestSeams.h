@@ -90,6 +90,8 @@ struct PrintDialogAnswer {
 };
 void setPrintDialogAnswerer(std::function<PrintDialogAnswer(const PrintDialogRequest&)> answerer);
 std::vector<PrintDialogRequest> printDialogs();
+// The copies each document went to its printer or file with.
+std::vector<std::uint32_t> printedCopies();
 
 // Sounds are played as if there were an audio output, so that the wait for their end runs
 // (where there is none, Qt reports them playing until the wait's bound).

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QSet>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -41,11 +42,23 @@ bool typeset(const QString& sourcePath, const QString& pdfPath, const QString& t
     font.setPointSizeF(11);
     document.setDefaultFont(font);
     document.setMarkdown(QString::fromUtf8(source.readAll()));
-    // Tables read from Markdown have no room in their cells.
+    // Tables read from Markdown have no room in their cells. A command line stays one line that
+    // can be copied as it stands, in a size that lets the longest fit the page.
     QSet<QTextTable*> tables;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (QTextTable* table = QTextCursor(block).currentTable())
             tables.insert(table);
+        if (block.blockFormat().hasProperty(QTextFormat::BlockCodeLanguage) ||
+            block.blockFormat().hasProperty(QTextFormat::BlockCodeFence)) {
+            QTextCursor code(block);
+            QTextBlockFormat lines = block.blockFormat();
+            lines.setNonBreakableLines(true);
+            code.setBlockFormat(lines);
+            code.select(QTextCursor::BlockUnderCursor);
+            QTextCharFormat small;
+            small.setFontPointSize(6.5);
+            code.mergeCharFormat(small);
+        }
     }
     for (QTextTable* table : tables) {
         QTextTableFormat format = table->format();

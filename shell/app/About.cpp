@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Bundle.h"
 #include "platform/Controls.h"
+#include "platform/Timers.h"
 #include "platform/WindowUtilities.h"
 #include "platform/Windows.h"
 #include "shell/EventHandlers.h"
@@ -168,11 +169,21 @@ OSStatus LSLaunchURL(const CFString& url)
     return OpenURL(url.utf8());
 }
 
-std::int32_t LaunchMyURL(std::int32_t)
+namespace {
+
+OSStatus OpenWebSite()
 {
     const std::string site = InfoValue("WebSiteURL");
-    if (StartsWithNoCase(site, "http://") || StartsWithNoCase(site, "https://"))
-        LSLaunchURL(CFString(site));
+    if (!StartsWithNoCase(site, "http://") && !StartsWithNoCase(site, "https://"))
+        return paramErr;
+    return LSLaunchURL(CFString(site));
+}
+
+} // namespace
+
+std::int32_t LaunchMyURL(std::int32_t)
+{
+    OpenWebSite();
     return 0;
 }
 
@@ -189,25 +200,24 @@ OSStatus HelpMenuCommand(int item)
     static constexpr std::array<const char*, 5> kDocuments{
         "Orvanta's_Manual.pdf", nullptr, "T_S_Parameters_Description.pdf", "Boost Circuit Example.pdf",
         "Orvanta_Release_Notes.pdf"};
+    OSStatus opened = noErr;
     if (item == 2) {
         // The second manual is named by the info file, in its own spelling.
-        if (const std::optional<CFString> name = GetCFBundleVersion("JapaneseString-1"))
-            CreateURLFromBundleResourceAndLaunch(CFtoP(*name), "Images");
-        return noErr;
+        const std::optional<CFString> name = GetCFBundleVersion("JapaneseString-1");
+        opened = name ? CreateURLFromBundleResourceAndLaunch(CFtoP(*name), "Images") : paramErr;
+    } else if (item >= 1 && item <= 5) {
+        opened = CreateURLFromBundleResourceAndLaunch(kDocuments[std::size_t(item - 1)], "Images");
+    } else if (item == 7) {
+        opened = OpenWebSite();
+    } else if (item == 8) {
+        opened = LaunchMailLink();
+    } else {
+        return eventNotHandledErr;
     }
-    if (item >= 1 && item <= 5) {
-        CreateURLFromBundleResourceAndLaunch(kDocuments[std::size_t(item - 1)], "Images");
-        return noErr;
-    }
-    if (item == 7) {
-        LaunchMyURL(0);
-        return noErr;
-    }
-    if (item == 8) {
-        LaunchMailLink();
-        return noErr;
-    }
-    return eventNotHandledErr;
+    // Nothing could open it: say so rather than do nothing.
+    if (opened != noErr)
+        SysBeep(30);
+    return noErr;
 }
 
 } // namespace orvanta

@@ -57,6 +57,7 @@ void SetStartValues()
     RePosiFlag = 0;
     VentOkFlag = 0;
     SnapNum = 0;
+    LastPngFolder.clear();
     s_Masg = "null";
     s_MasgMenu = PString();
 }

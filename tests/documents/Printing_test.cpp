@@ -15,12 +15,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -197,6 +206,132 @@ TEST_F(PrintingTest, EveryKindPrintsOnePageWithTheModelAndTheDateLine)
     EXPECT_TRUE(seam::prompts().empty());
 }
 
+// Where the drawing reaches in its own units: the page calls' shapes, and a text's baseline
+// with room for its descenders (a text's width is measured on the PDF instead).
+struct Extent {
+    double right = 0;
+    double bottom = 0;
+};
+
+Extent DrawingExtent()
+{
+    Extent e;
+    for (const DrawCall& call : DrawingRecorder::calls()) {
+        if (call.target != DrawCall::Target::Page)
+            continue;
+        switch (call.kind) {
+        case DrawCall::Kind::Text:
+            e.bottom = std::max(e.bottom, call.y + 0.3 * call.fontSize);
+            break;
+        case DrawCall::Kind::Oval:
+            e.right = std::max(e.right, call.x + call.radius);
+            e.bottom = std::max(e.bottom, call.y + call.radius);
+            break;
+        default:
+            e.right = std::max({e.right, call.x, call.x1});
+            e.bottom = std::max({e.bottom, call.y, call.y1});
+        }
+    }
+    return e;
+}
+
+struct PdfWord {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+
+struct PdfPage {
+    double width = 0;
+    double height = 0;
+    std::vector<PdfWord> words; // the reader drops what lies off the paper
+};
+
+std::optional<PdfPage> ReadPdfPage(const QString& pdf)
+{
+    const auto bbox =
+        Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!bbox)
+        return std::nullopt;
+    const QString html = QString::fromStdString(*bbox);
+    PdfPage page;
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">")).match(html);
+    page.width = size.captured(1).toDouble();
+    page.height = size.captured(2).toDouble();
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        page.words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                              m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return page;
+}
+
+// Every paper and orientation holds the whole drawing, date line included, inside the 18 points
+// the platform keeps free on each side, at the user's full scale.
+TEST_F(PrintingTest, TheWholeDrawingFitsOnEveryPaperAndOrientation)
+{
+    StartVented();
+    PrintDateCheck = 1;
+    PrintParamCheck = 1;
+    constexpr double kMargin = 18;
+    constexpr double kSlack = 0.5;
+    struct Shown {
+        int item;
+        double dateX; // where the date line starts
+    };
+    // A graph with the parameter block under it, and the taller system profile.
+    const Shown shown[] = {{1, 200}, {11, 25}};
+    for (const char* paper : {"A4", "Letter", "Legal", "A3", "A5", "B5", "Tabloid", "Executive"}) {
+        for (const bool landscape : {false, true}) {
+            ASSERT_TRUE(PageSetup({paper, landscape, 100}));
+            for (const Shown& s : shown) {
+                SCOPED_TRACE(std::string(paper) + (landscape ? " landscape, item " : " portrait, item ") +
+                             std::to_string(s.item));
+                Show(s.item);
+                const QString pdf = Pdf(QStringLiteral("fit_%1_%2_%3")
+                                            .arg(QLatin1String(paper), landscape ? QStringLiteral("landscape")
+                                                                                 : QStringLiteral("portrait"))
+                                            .arg(s.item));
+                ASSERT_TRUE(Print(pdf));
+                if (std::string(paper) == "Letter") {
+                    // For a person to look at.
+                    QDir().mkpath(QStringLiteral(ORVANTA_TEST_OUTPUT_DIR));
+                    const QString kept =
+                        QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/printed_") + QFileInfo(pdf).fileName();
+                    QFile::remove(kept);
+                    QFile::copy(pdf, kept);
+                }
+                const Extent drawn = DrawingExtent();
+                const auto page = ReadPdfPage(pdf);
+                if (!page)
+                    GTEST_SKIP() << "pdftotext is not installed";
+                ASSERT_GT(page->height, 0);
+                EXPECT_EQ(page->height > page->width, !landscape);
+                const PdfWord* orvanta = nullptr;
+                bool date = false;
+                for (const PdfWord& w : page->words) {
+                    // The date line is the lowest text that begins with the name.
+                    if (w.text == QStringLiteral("Orvanta") && (!orvanta || w.yMin > orvanta->yMin))
+                        orvanta = &w;
+                    date = date || w.text.contains(QStringLiteral("Dec/07/2025"));
+                    EXPECT_GE(w.xMin, kMargin - kSlack) << w.text.toStdString();
+                    EXPECT_GE(w.yMin, kMargin - kSlack) << w.text.toStdString();
+                    EXPECT_LE(w.xMax, page->width - kMargin + kSlack) << w.text.toStdString();
+                    EXPECT_LE(w.yMax, page->height - kMargin + kSlack) << w.text.toStdString();
+                }
+                EXPECT_TRUE(date);
+                ASSERT_NE(orvanta, nullptr);
+                // The scale the paper got, read off where the date line starts.
+                const double scale = (orvanta->xMin - kMargin) / s.dateX;
+                EXPECT_LE(kMargin + drawn.right * scale, page->width - kMargin + kSlack);
+                EXPECT_LE(kMargin + drawn.bottom * scale, page->height - kMargin + kSlack);
+            }
+        }
+    }
+}
+
 TEST_F(PrintingTest, TheDialogAsksForOneCopyOfOnePageNamedAfterModelAndKind)
 {
     StartVented();
@@ -208,6 +343,43 @@ TEST_F(PrintingTest, TheDialogAsksForOneCopyOfOnePageNamedAfterModelAndKind)
     EXPECT_EQ(dialogs[0].minPage, 1u);
     EXPECT_EQ(dialogs[0].maxPage, 1u);
     EXPECT_EQ(dialogs[0].copies, 1u);
+
+    // A "/" of the model name would make Qt's dialog propose a file in a subfolder.
+    s_SP = "AB/12";
+    ASSERT_TRUE(Print(Pdf(QStringLiteral("slash"))));
+    EXPECT_EQ(seam::printDialogs().back().jobName, "AB-12 Group Delay");
+}
+
+// Qt's own print dialog, answered with the keyboard: the copies typed into it are printed.
+TEST_F(PrintingTest, ThePrintDialogPrintsTheCopiesTypedIntoIt)
+{
+    StartVented();
+    ASSERT_TRUE(seam::chooseMenuItem(kFileMenu, 10));
+    QPrintDialog* dialog = nullptr;
+    ASSERT_TRUE(ProcessUntil([&] {
+        dialog = seam::window(ResponseWindow)->findChild<QPrintDialog*>();
+        return dialog && dialog->isVisible();
+    }));
+    QLineEdit* file = nullptr;
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+        if (edit->objectName() == QStringLiteral("filename"))
+            file = edit;
+    ASSERT_TRUE(file);
+    const QString pdf = Pdf(QStringLiteral("copies"));
+    file->setFocus();
+    file->selectAll();
+    QTest::keyClicks(file, pdf);
+    auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+    ASSERT_TRUE(copies);
+    EXPECT_EQ(copies->value(), 1);
+    copies->setFocus();
+    copies->selectAll();
+    QTest::keyClicks(copies, QStringLiteral("3"));
+    QTest::keyClick(dialog, Qt::Key_Return);
+    ASSERT_TRUE(ProcessUntil(FileMenuEnabled));
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(seam::printedCopies(), std::vector<std::uint32_t>{3});
+    EXPECT_TRUE(seam::prompts().empty());
 }
 
 TEST_F(PrintingTest, WhateverRangeIsAskedForOnePageIsPrinted)
@@ -238,8 +410,9 @@ TEST_F(PrintingTest, WithoutTheDatePreferenceThePageHasNoDateLine)
         EXPECT_EQ(t.text.find("Dec/07/2025"), std::string::npos) << t.text;
 }
 
-// Known figures: a right edge of 576 points in portrait, a bottom edge of 576 in
-// landscape, and the user's scale applied once.
+// Known figures: a right edge of 576 points in portrait gives 105.6 % where the page is tall
+// enough; otherwise the drawing's 785 units down to the date line's descenders fill the height
+// (the landscape figure for a bottom edge of 576 would be 73.7 %). The user's scale applies once.
 TEST_F(PrintingTest, PageScaleFollowsTheOrientationAndTheUserScale)
 {
     Start();
@@ -249,10 +422,8 @@ TEST_F(PrintingTest, PageScaleFollowsTheOrientationAndTheUserScale)
         double expected;
     };
     const Case cases[] = {
-        {{0, 0, 756, 576}, 100, 105.6},
-        {{0, 0, 576, 756}, 100, 73.7},
-        {{0, 0, 756, 576}, 50, 52.8},
-        {{0, 0, 576, 756}, 200, 147.3},
+        {{0, 0, 1000, 576}, 100, 105.6}, {{0, 0, 756, 576}, 100, 96.3},  {{0, 0, 576, 756}, 100, 73.4},
+        {{0, 0, 1000, 576}, 50, 52.8},   {{0, 0, 576, 756}, 200, 146.8},
     };
     for (const Case& c : cases) {
         GPrintScale = c.user;
@@ -333,6 +504,36 @@ TEST_F(PrintingTest, WithNoPrinterAndNoFileTheAlertNamesTheMissingPrinter)
     EXPECT_EQ(prompts[0].informative, "No default printer specified");
     EXPECT_EQ(prompts[0].buttons, std::vector<std::string>{"OK"});
     EXPECT_TRUE(PageTexts().empty());
+}
+
+// A folder with no room: the file-error alert, no printing alert on top, and nothing left.
+TEST_F(PrintingTest, APdfThatCannotBeWrittenWholeIsReportedAndLeavesNoFile)
+{
+    StartVented();
+    const QString pdf = Pdf(QStringLiteral("full"));
+    // Writes past 4 KiB fail (EFBIG) instead of ending the process, while the page is printed.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    seam::setPrintDialogAnswerer([&](const seam::PrintDialogRequest&) {
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+        return seam::PrintDialogAnswer{true, pdf.toStdString(), 0, 0};
+    });
+    ASSERT_TRUE(seam::chooseMenuItem(kFileMenu, 10));
+    const bool done = ProcessUntil(FileMenuEnabled);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(done);
+
+    EXPECT_TRUE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    ASSERT_TRUE(ProcessUntil([] { return !seam::prompts().empty(); }));
+    const auto prompts = seam::prompts();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].alertType, AlertType::Stop);
+    EXPECT_EQ(prompts[0].message, "The program returned a file error.");
+    EXPECT_EQ(DoPrint, 0);
 }
 
 TEST_F(PrintingTest, OtherFailuresAreReportedAsPrintingErrors)

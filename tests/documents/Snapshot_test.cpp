@@ -8,11 +8,17 @@
 #include "shell/InterfaceState.h"
 #include "shell/Prefs.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <sys/resource.h>
 
@@ -112,6 +118,41 @@ TEST_F(SnapshotTest, AModelNameWithASlashStaysInTheChosenFolder)
     ASSERT_TRUE(Snap());
     EXPECT_EQ(ProposedName(), "AB-12 ..-x_Amplitude_1.png");
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("AB-12 ..-x_Amplitude_1.png"))));
+}
+
+// The real sheet, answered with the keyboard: it opens in the user's pictures folder, and after a
+// save in the folder that the snapshot went to.
+TEST_F(SnapshotTest, TheSheetOpensInThePicturesFolderThenWhereTheLastSnapshotWent)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", folder.path().toLocal8Bit());
+    const auto restore = qScopeGuard([&] { qputenv("HOME", home); });
+    const QString pictures = folder.filePath(QStringLiteral("Pictures"));
+    const QString elsewhere = folder.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(pictures) && QDir().mkpath(elsewhere));
+    StartWithDesign();
+    SoundCheck = 0;
+    int shots = 0;
+    for (const QString& expected : {pictures, elsewhere}) {
+        SCOPED_TRACE(expected.toStdString());
+        ASSERT_TRUE(seam::chooseMenuItem(kResponseMenu, 16));
+        QFileDialog* sheet = nullptr;
+        ASSERT_TRUE(ProcessUntil([&] {
+            sheet = seam::window(ResponseWindow)->findChild<QFileDialog*>();
+            return sheet && sheet->isVisible();
+        }));
+        EXPECT_EQ(sheet->directory().absolutePath(), expected);
+        auto* name = sheet->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        // Set, not typed, so that no completion list lies over the buttons.
+        const QString shot = elsewhere + QStringLiteral("/shot%1.png").arg(++shots);
+        name->setText(shot);
+        auto* buttons = sheet->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_TRUE(buttons && buttons->button(QDialogButtonBox::Save));
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+        ASSERT_TRUE(ProcessUntil(FileMenuEnabled));
+        EXPECT_TRUE(QFile::exists(shot));
+    }
 }
 
 TEST_F(SnapshotTest, TheSnapButtonsOfBothTabsSnap)

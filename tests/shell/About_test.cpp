@@ -12,7 +12,10 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
+#include <QTest>
 #include <QUrl>
 #include <QWidget>
 
@@ -146,6 +149,40 @@ TEST_F(AboutTest, EachHelpItemOpensItsDocumentOrAddress)
             EXPECT_TRUE(pdf.read(5) == "%PDF-");
         }
     }
+}
+
+// A machine with nothing to open a document or an address: each item beeps once, not silence.
+TEST_F(AboutTest, AHelpItemThatCannotBeOpenedBeeps)
+{
+    StartWithDesign();
+    seam::setOpenUrlResult(false);
+    for (const int item : {1, 2, 3, 4, 5, 7, 8}) {
+        SCOPED_TRACE(item);
+        const int beeps = seam::counters().beeps;
+        ASSERT_TRUE(seam::chooseMenuItem(kHelpMenu, item));
+        EXPECT_EQ(seam::counters().beeps, beeps + 1);
+    }
+    seam::setOpenUrlResult(true);
+    const int beeps = seam::counters().beeps;
+    ASSERT_TRUE(seam::chooseMenuItem(kHelpMenu, 1));
+    EXPECT_EQ(seam::counters().beeps, beeps);
+
+    // The same through the response window's own menu bar, clicked.
+    seam::setOpenUrlResult(false);
+    auto* bar = seam::window(ResponseWindow)->findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    QAction* help = nullptr;
+    for (QAction* action : bar->actions())
+        if (action->text() == QStringLiteral("Help"))
+            help = action;
+    ASSERT_TRUE(help && help->menu());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(help).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return help->menu()->isVisible(); }, 2000));
+    QMenu* menu = help->menu();
+    QAction* manual = menu->actions().value(0);
+    ASSERT_TRUE(manual);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(manual).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seam::counters().beeps == beeps + 1; }, 2000));
 }
 
 TEST_F(AboutTest, MissingDocumentsAndBadAddressesOpenNothing)
