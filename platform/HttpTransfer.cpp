@@ -239,8 +239,14 @@ std::string downloadsFolder()
 void moveToTrash(const std::string& path)
 {
     const QString file = QString::fromStdString(path);
-    if (QFile::exists(file))
-        QFile::moveToTrash(file);
+    if (!QFile::exists(file))
+        return;
+    // Without the user's trash folders Qt 6.4 makes "files" and "info" in the current folder.
+    const QString trash =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    QDir().mkpath(trash + QStringLiteral("/files"));
+    QDir().mkpath(trash + QStringLiteral("/info"));
+    QFile::moveToTrash(file);
 }
 
 bool internetAvailable()

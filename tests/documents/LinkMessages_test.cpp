@@ -384,6 +384,55 @@ TEST_F(LinkMessagesTest, DbusSendFromTheSameUserReachesTheProgram)
     EXPECT_EQ(exitStatus, 0);
 }
 
+// Sent without asking for an answer, by a sender that has left before the program reads the
+// call: the program's event loop runs only once dbus-send has exited.
+void OneWaySend(const std::string& text)
+{
+    QProcess send;
+    send.start(QStringLiteral("dbus-send"),
+               {QStringLiteral("--session"), QStringLiteral("--type=method_call"),
+                QStringLiteral("--dest=orvanta.link.Orvn"), QStringLiteral("/orvanta/link"),
+                QStringLiteral("orvanta.link.Messages.Text"),
+                QStringLiteral("string:") + QString::fromStdString(text)});
+    ASSERT_TRUE(send.waitForFinished(5000));
+    ASSERT_EQ(send.exitCode(), 0) << send.readAllStandardError().toStdString();
+}
+
+TEST_F(LinkMessagesTest, OneWaySendersThatHaveLeftAreHeard)
+{
+    struct Case {
+        std::string text;
+        std::function<bool()> acted;
+    };
+    const auto masg = [](const char* text) { return [text] { return s_Masg == PString(text); }; };
+    const auto designClosed = [] { return !FindWindowByNumber(ResponseWindow); };
+    const std::vector<Case> cases = {
+        {"ShowSaveFileMeOrvnFromPmra", masg("ShowSaveFileMeOrvnFromPmra")},
+        {"BootedOrvnFromPmraByFile", [this] { return exitStatus.has_value(); }},
+        {"ShowSaveFileOrvnFromPmra", [] { return bool(FindWindowByNumber(SaveChangesSheet)); }},
+        {"StopActivateOrvnFromSndl", masg("Stop")},
+        {"ActivateMeOrvnFromSndl", masg("ActivateMeOrvnFromSndl")},
+        {"StopOpenFileOrvnFromSndl", [] { return SelfOpenFlag == 0; }},
+        {"BootedOrvnFromSndlByFile", designClosed},
+        {"HideOrvn", designClosed},
+        {"YesBootedSndl", [] { return s_MasgMenu == PString("BootOrvn"); }},
+        {"IamFreeFromSndl", [] { return s_MasgMenu == PString("BootOrvn") && SelfOpenFlag == 0; }},
+        {"QuitOrvn", [this] { return exitStatus.has_value(); }},
+        {ParameterMessage(kExample),
+         [] { return bool(FindWindowByNumber(SystemSelectWindow)) && FS2 == 30; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Restart();
+        exitStatus.reset();
+        StartWithDesign();
+        UpdateForCheck = 0;
+        SelfOpenFlag = 1;
+        OneWaySend(c.text);
+        EXPECT_TRUE(QTest::qWaitFor(c.acted, 5000));
+    }
+}
+
 // The program itself in a process of its own: "QuitOrvn" ends it after the answer, with the
 // preferences saved.
 TEST(LinkProcessTest, QuitOrvnFromDbusSendEndsTheProgram)
@@ -421,6 +470,9 @@ TEST_F(LinkMessagesTest, CallersOfAnotherUserAreIgnored)
     seam::setLinkOwnUid(getuid() + 1);
     Receive("QuitOrvn");
     Receive(ParameterMessage(kExample));
+    // A sender that has left cannot be asked; on a bus of another user it is not taken as ours.
+    OneWaySend("QuitOrvn");
+    QTest::qWait(200);
     EXPECT_FALSE(exitStatus.has_value());
     EXPECT_EQ(s_Masg, PString("null"));
     EXPECT_EQ(FS2, 50);

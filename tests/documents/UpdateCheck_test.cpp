@@ -55,8 +55,8 @@ class TestServer {
 
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
     std::map<QByteArray, Route> routes;
-    int requests = 0; // whole requests read
-    int hangUps = 0;  // connections the client closed before the server answered
+    int requests = 0;                    // whole requests read
+    int hangUps = 0;                     // connections the client closed before the server answered
     std::shared_ptr<qint64> endlessSent; // what the last body without end had sent
 
   private:
@@ -490,6 +490,32 @@ TEST_F(UpdateCheckTest, ABodyWithoutEndFailsAndFillsNothing)
     // The transfer ended near the limit, not when the server gave up.
     ASSERT_TRUE(server.endlessSent);
     EXPECT_LT(*server.endlessSent, qint64(16) << 20);
+}
+
+// A user without a data folder: the old archive still goes to the trash, which is made for it,
+// and nothing lands in the folder the program was started from.
+TEST_F(UpdateCheckTest, OldArchiveGoesToTheTrashWhenTheDataFolderIsMissing)
+{
+    ASSERT_TRUE(QDir(home.path() + QStringLiteral("/.local")).removeRecursively());
+    unsetenv("XDG_DATA_HOME");
+    QTemporaryDir startFolder;
+    const QString previousFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(startFolder.path()));
+    QDir().mkpath(home.path() + QStringLiteral("/Downloads"));
+    {
+        QFile old(Downloaded());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older archive");
+    }
+    server.routes = {{kVersionPath, {200, "2.0.0"}}};
+    StartWithDesign();
+    CheckFromMenu();
+    DownloadFromWindow();
+    QDir::setCurrent(previousFolder);
+    EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/.local/share/Trash/files/Orvanta.zip")));
+    EXPECT_TRUE(
+        QFile::exists(home.path() + QStringLiteral("/.local/share/Trash/info/Orvanta.zip.trashinfo")));
+    EXPECT_EQ(QDir(startFolder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 TEST_F(UpdateCheckTest, ProgramStaysWhenTheArchiveCannotBeOpened)
