@@ -311,8 +311,10 @@ bool OpenDocmFile()
 
 OSStatus HandleOpenDoc(const AppleEvent& event, std::int32_t)
 {
+    // A prompt or sheet up keeps the design it is about; the load waits for it.
     if (!event.documents.empty())
-        ClikOpenDocm(event.documents.back());
+        RunWhenNoModalWindow(DefaultParametersWindow,
+                             [path = event.documents.back()] { ClikOpenDocm(path); });
     return noErr;
 }
 

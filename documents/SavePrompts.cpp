@@ -28,6 +28,16 @@ namespace {
 
 const FourCC kSndl = MakeFourCC("Sndl");
 
+void StoreResponseWindowBounds();
+
+void StartReceivedDesign()
+{
+    StoreResponseWindowBounds();
+    CloseWindows();
+    GPrintScale = 100;
+    OpenSystemSelectWnd();
+}
+
 // What follows Save or Don't Save.
 void GoOn(int context)
 {
@@ -46,6 +56,9 @@ void GoOn(int context)
         break;
     case SaveContext::OpenFile:
         InstallCarbonTimerFileOpen(0.01, 0);
+        break;
+    case SaveContext::ReceivedDriver:
+        StartReceivedDesign();
         break;
     default:
         break;
@@ -91,6 +104,11 @@ void SaveChangesFirst(int context)
         QuitMenuSelect(1);
     else
         GoOn(context);
+}
+
+void OpenSystemSelectForReceivedDriver()
+{
+    SaveChangesFirst(SaveContext::ReceivedDriver);
 }
 
 void NavAskWind(int context)

@@ -1,6 +1,7 @@
 #include "documents/UpdateCheck.h"
 
 #include "dialogs/SystemSelect.h"
+#include "documents/SavePrompts.h"
 #include "documents/link/MessageSending.h"
 #include "platform/Application.h"
 #include "platform/Bundle.h"
@@ -104,7 +105,7 @@ void ShowVersionResult()
         CheckForUpdateWnd();
     } else {
         if (CheckForUpFlag != 255)
-            OpenSystemSelectWnd();
+            OpenSystemSelectForReceivedDriver();
         CheckForUpFlag = 1;
     }
     SndAppleEvent(kSndlClass, "ActivateMeSndlFromOrvn", "Sindrel");
@@ -326,7 +327,7 @@ void CheckForUpdateWndOkButton()
     CloseWindow(UpdateWindow);
     if (CheckForUpFlag != 0 && CheckByMenuFlag != 1) {
         if (CheckForUpFlag != 255)
-            OpenSystemSelectWnd();
+            OpenSystemSelectForReceivedDriver();
         else
             MenuResponseWnd();
         CheckForUpFlag = 1;

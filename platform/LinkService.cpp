@@ -4,6 +4,7 @@
 #include "platform/QtText.h"
 #include "platform/Sound.h"
 #include "platform/Timers.h"
+#include "platform/Windows.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <optional>
 #include <utility>
@@ -43,6 +45,7 @@ struct LinkState {
     bool objectRegistered = false;
     // The user id the bus daemon runs under, asked once when the name is claimed.
     std::optional<unsigned> busDaemonUid;
+    std::deque<std::pair<WindowNumber, std::function<void()>>> held; // until no modal window is up
 };
 
 LinkState& state()
@@ -64,6 +67,7 @@ void platform::resetLinkService()
     s.handlers.clear();
     s.waiting.clear();
     s.launchDocumentsTaken = false;
+    s.held.clear();
 }
 
 namespace {
@@ -218,6 +222,35 @@ OSStatus AEInstallEventHandler(FourCC eventClass, FourCC eventID, AEEventHandler
     for (AppleEvent& event : ready)
         QTimer::singleShot(0, qApp, [event = std::move(event)] { deliver(event); });
     return noErr;
+}
+
+namespace {
+
+// Looks again a little later while actions are held: a closing dialog tells nobody.
+void runHeld()
+{
+    std::deque<std::pair<WindowNumber, std::function<void()>>>& held = state().held;
+    while (!held.empty() && !ModalWindowUp(held.front().first)) {
+        const std::function<void()> action = std::move(held.front().second);
+        held.pop_front();
+        action();
+    }
+    if (!held.empty())
+        QTimer::singleShot(50, qApp, runHeld);
+}
+
+} // namespace
+
+void RunWhenNoModalWindow(WindowNumber except, std::function<void()> action)
+{
+    std::deque<std::pair<WindowNumber, std::function<void()>>>& held = state().held;
+    if (held.empty() && !ModalWindowUp(except)) {
+        action();
+        return;
+    }
+    held.emplace_back(except, std::move(action));
+    if (held.size() == 1)
+        QTimer::singleShot(50, qApp, runHeld);
 }
 
 bool HandOverToRunningInstance()

@@ -8,6 +8,7 @@
 #include "model/DocumentState.h"
 #include "model/DriverParameters.h"
 #include "model/EnclosureDesign.h"
+#include "model/SystemType.h"
 #include "platform/Controls.h"
 #include "platform/Menus.h"
 #include "platform/TestSeams.h"
@@ -116,12 +117,12 @@ TEST_F(LinkMessagesTest, ExampleParameterMessageFillsTheBaseSetAndOpensSystemSel
 TEST_F(LinkMessagesTest, MessageCutShortOrTooLongLeavesTheMissingFieldsEmpty)
 {
     StartLinked(false);
-    // Cut after the Qts field.
-    Receive(ParameterMessage({kExample.begin(), kExample.begin() + 7}));
-    EXPECT_EQ(QTS2, 0.4);
-    EXPECT_EQ(QES2, 0);
+    // Cut after the Re field (a cut before it leaves a driver that cannot be designed).
+    Receive(ParameterMessage({kExample.begin(), kExample.begin() + 11}));
+    EXPECT_EQ(RE2, 6);
+    EXPECT_EQ(PEMX2, 0);
     EXPECT_EQ(LE2, 0);
-    EXPECT_EQ(s_QES, PString());
+    EXPECT_EQ(s_PEMX, PString());
     EXPECT_EQ(s_LE, PString());
     EXPECT_TRUE(FindWindowByNumber(SystemSelectWindow));
 
@@ -142,17 +143,33 @@ TEST_F(LinkMessagesTest, MessageCutShortOrTooLongLeavesTheMissingFieldsEmpty)
 
 TEST_F(LinkMessagesTest, RefusedParameterMessagesChangeNothing)
 {
-    const std::vector<std::string> refused = {
-        ParameterMessage(WithField(4, "nan")),   ParameterMessage(WithField(5, "1e400")),
-        ParameterMessage(WithField(15, "-inf")), ParameterMessage(WithField(6, "0.05")),
-        ParameterMessage(WithField(6, "1.3")),   ParameterMessage({kExample.begin(), kExample.begin() + 6}),
+    // Numbers that are not numbers only beep; a driver the program cannot design is also told.
+    const std::vector<std::pair<std::string, bool>> refused = {
+        {ParameterMessage(WithField(4, "nan")), false},
+        {ParameterMessage(WithField(5, "1e400")), false},
+        {ParameterMessage(WithField(15, "-inf")), false},
+        {ParameterMessage({kExample.begin(), kExample.begin() + 6}), true},
+        {ParameterMessage(WithField(4, "0")), true},
+        {ParameterMessage(WithField(4, "-30")), true},
+        {ParameterMessage(WithField(4, "1e300")), true},
+        {ParameterMessage(WithField(5, "0")), true},
+        {ParameterMessage(WithField(7, "-0.5")), true},
+        {ParameterMessage(WithField(8, "0")), true},
+        {ParameterMessage(WithField(10, "0")), true},
+        {ParameterMessage(WithField(10, "2e6")), true},
     };
-    for (const std::string& message : refused) {
+    for (const auto& [message, told] : refused) {
         SCOPED_TRACE(message);
         Restart();
         UpdateForCheck = 0;
         const int beeps = seam::counters().beeps;
+        const std::size_t prompts = seam::prompts().size();
         Receive(message);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(seam::prompts().size(), prompts + (told ? 1 : 0));
+        if (told && seam::prompts().size() > prompts)
+            EXPECT_EQ(seam::prompts().back().message,
+                      "ALERT!   Uncalculate.  The driver cannot be designed.");
         EXPECT_EQ(FS2, 50) << "the built-in driver stays";
         EXPECT_EQ(QTS2, 0.4);
         EXPECT_EQ(s_SP2, PString("Test20-04"));
@@ -163,6 +180,30 @@ TEST_F(LinkMessagesTest, RefusedParameterMessagesChangeNothing)
         // The start-up timer still opens the first window.
         seam::firePendingTimers();
         EXPECT_EQ(AppClickOpnFlag, 1);
+    }
+}
+
+// A Qts that no system type takes still reaches System Select, whose alert says why.
+TEST_F(LinkMessagesTest, QtsOutOfRangeReachesSystemSelectsAlert)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"0.05", "ALERT!   Uncalculate.  Qts is too small."},
+        {"1.3", "ALERT!   Uncalculate.  Qts is too Large."},
+    };
+    for (const auto& [qts, alert] : cases) {
+        SCOPED_TRACE(qts);
+        Restart();
+        UpdateForCheck = 0;
+        SysSelBtnNum = 3;
+        Receive(ParameterMessage(WithField(6, qts)));
+        ASSERT_TRUE(FindWindowByNumber(SystemSelectWindow));
+        const std::size_t prompts = seam::prompts().size();
+        QTest::mouseClick(seam::control(SystemSelectWindow, 102), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(seam::prompts().size(), prompts + 1);
+        EXPECT_EQ(seam::prompts().back().message, alert);
+        EXPECT_TRUE(FindWindowByNumber(SystemSelectWindow));
+        EXPECT_FALSE(FindWindowByNumber(ResponseWindow));
     }
 }
 
