@@ -406,7 +406,14 @@ OSStatus PreferencesRoute(const EventRecord& event)
 
 OSStatus UpdateWindowKey(const EventRecord& event)
 {
-    if (event.eventClass != EventClass::Keyboard || !IsReturnOrEnter(event))
+    if (event.eventClass != EventClass::Keyboard)
+        return eventNotHandledErr;
+    // Escape leaves the window as its OK or "Don't Download" does, also while a download runs.
+    if (event.kind == EventKind::RawKeyDown && event.charCode == CharCode::Escape) {
+        CheckForUpdateWndOkButton();
+        return noErr;
+    }
+    if (!IsReturnOrEnter(event))
         return eventNotHandledErr;
     if (checkUpdateBtn == 601 || checkUpdateBtn == 604)
         CheckForUpdateWndOkButton();
