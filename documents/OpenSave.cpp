@@ -25,7 +25,9 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace orvanta {
 
@@ -104,6 +106,9 @@ std::string ProposedName(const char* extension)
             c = '-';
     return name;
 }
+
+// What follows the Save As sheet that window 9's "Save" raised.
+std::function<void(bool saved)> gAfterSaveAs;
 
 void PutFileSheet(const char* message, const char* extension, NavEventProc handler)
 {
@@ -185,18 +190,32 @@ bool SaveFile()
 
 void SaveAsFile()
 {
+    SaveAsFileThen(nullptr);
+}
+
+void SaveAsFileThen(std::function<void(bool saved)> then)
+{
+    gAfterSaveAs = std::move(then);
     PutFileSheet("Save This File As...", kDocumentExtension, OpenDialogPutFileHandler);
 }
 
 void OpenDialogPutFileHandler(const NavCallbackParams& params, std::int32_t)
 {
+    const auto after = [](bool saved) {
+        if (std::function<void(bool)> then = std::exchange(gAfterSaveAs, nullptr))
+            then(saved);
+    };
     if (!ChoseSaveAs(params) || !RespWndRef) {
         PutFileSheetEnded(params);
+        if (params.kind == NavEventKind::UserAction && params.userAction == NavUserAction::Cancel)
+            after(false);
         return;
     }
     const std::string path = WithExtension(*params.item, kDocumentExtension);
-    if (!WriteDesignFile(path))
+    if (!WriteDesignFile(path)) {
+        after(false);
         return;
+    }
     DocFileNameCF = FileName(path);
     SetWindowModified(RespWndRef, false);
     SetWindowProxyFile(RespWndRef, path);
@@ -205,6 +224,7 @@ void OpenDialogPutFileHandler(const NavCallbackParams& params, std::int32_t)
     SaveAsFlag = 1;
     DirtyFlag = 0;
     MenuResponseWnd();
+    after(true);
 }
 
 void SaveAsStationeryFile()

@@ -183,6 +183,30 @@ TEST_F(LinkMessagesTest, RefusedParameterMessagesChangeNothing)
     }
 }
 
+// Speaker Select hands over to a database that never sends a driver: Quit works all along, and
+// the menus of the closed state come back after a while.
+TEST_F(LinkMessagesTest, SpeakerSelectWithoutAnAnswerGivesTheMenusBack)
+{
+    for (const bool quitAtOnce : {true, false}) {
+        SCOPED_TRACE(quitAtOnce ? "Quit while waiting" : "no answer");
+        Restart();
+        exitStatus.reset();
+        StartWithDesign();
+        UpdateForCheck = 0;
+        Receive("YesBootedSndl");
+        QTest::mouseClick(seam::control(ResponseWindow, 202), Qt::LeftButton);
+        EXPECT_EQ(database.texts().back(), "ShowSndl");
+        EXPECT_FALSE(FindWindowByNumber(ResponseWindow));
+        EXPECT_FALSE(seam::menu(kFileMenu)->enabled);
+        if (!quitAtOnce) {
+            seam::firePendingTimers();
+            EXPECT_TRUE(seam::menu(kFileMenu)->enabled);
+        }
+        ASSERT_TRUE(seam::chooseMenuItem(kApplicationMenu, 6));
+        EXPECT_EQ(exitStatus, 0);
+    }
+}
+
 // A Qts that no system type takes still reaches System Select, whose alert says why.
 TEST_F(LinkMessagesTest, QtsOutOfRangeReachesSystemSelectsAlert)
 {

@@ -150,5 +150,33 @@ TEST_F(MessageDuringPromptTest, DriverDuringASaveSheetWaitsForIt)
     EXPECT_FALSE(FindWindowByNumber(ResponseWindow));
 }
 
+// The standard edition asks to save a design that has no file yet: "Save" asks for a name, then
+// saves and quits; cancelling the name keeps the program and the design.
+TEST_F(MessageDuringPromptTest, SaveInWindowNineAsksForANameFirst)
+{
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "named" : "cancelled");
+        Relaunch();
+        exitStatus.reset();
+        StartDesign(2);
+        UpdateForCheck = 0;
+        const std::string path = Path(named ? "named.orvnx" : "cancelled.orvnx");
+        fileAnswer = [named, path](const NavDialogCreationOptions&) {
+            return named ? std::optional<std::string>(path) : std::nullopt;
+        };
+        database.sendToOrvanta(QStringLiteral("ShowSaveFileOrvnFromPmra"));
+        ASSERT_TRUE(FindWindowByNumber(SaveChangesSheet));
+        QTest::mouseClick(seam::control(SaveChangesSheet, 403), Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(Exited(), named);
+        EXPECT_EQ(Bytes(path) != "<missing>", named);
+        if (!named) {
+            EXPECT_TRUE(FindWindowByNumber(ResponseWindow));
+            EXPECT_EQ(NavAskSDFlag, 0);
+            EXPECT_TRUE(seam::menu(kResponseMenu)->enabled);
+        }
+    }
+}
+
 } // namespace
 } // namespace orvanta::testing
