@@ -325,12 +325,17 @@ void ShowDownLoadFinished()
     checkUpdateBtn = 604;
 }
 
-void CheckForUpdateWndOkButton()
+void CloseUpdateWindowForQuit()
 {
     // A download still running ends with the window.
     abortTransfer(gDownloadTransfer);
     gDownloadTransfer = 0;
     CloseWindow(UpdateWindow);
+}
+
+void CheckForUpdateWndOkButton()
+{
+    CloseUpdateWindowForQuit();
     if (CheckForUpFlag != 0 && CheckByMenuFlag != 1) {
         if (CheckForUpFlag != 255)
             OpenSystemSelectForReceivedDriver();

@@ -50,6 +50,8 @@ void ShowDownLoadFinished();
 
 // Buttons 601, 603, 604; button 602.
 void CheckForUpdateWndOkButton();
+// Quit while window 13 is up: a running download ends with the window, and nothing follows it.
+void CloseUpdateWindowForQuit();
 void CheckForUpdateWndDownloadButton();
 
 // Downloads the archive into the Downloads folder under downFileZip; it counts only when it is

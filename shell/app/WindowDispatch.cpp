@@ -413,6 +413,13 @@ OSStatus UpdateWindowKey(const EventRecord& event)
         CheckForUpdateWndOkButton();
         return noErr;
     }
+    // The window keeps the menus away, so it takes their Quit.
+    if (event.kind == EventKind::RawKeyDown && (event.charCode == 'q' || event.charCode == 'Q') &&
+        event.modifiers == Modifier::Command) {
+        CloseUpdateWindowForQuit();
+        SaveChangesFirst(SaveContext::Quit);
+        return noErr;
+    }
     if (!IsReturnOrEnter(event))
         return eventNotHandledErr;
     if (checkUpdateBtn == 601 || checkUpdateBtn == 604)

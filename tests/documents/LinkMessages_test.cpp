@@ -424,8 +424,7 @@ TEST_F(LinkMessagesTest, EveryTextOfTheVocabularyWithAndWithoutUnsavedChanges)
     }
 }
 
-// The reply is asked for, so that the caller is still there when its user id is checked; it
-// comes before the quit.
+// Waits for the program's answer, which comes before the quit.
 int DbusSend(const char* text)
 {
     QProcess send;
@@ -502,31 +501,37 @@ TEST_F(LinkMessagesTest, OneWaySendersThatHaveLeftAreHeard)
 // preferences saved.
 TEST(LinkProcessTest, QuitOrvnFromDbusSendEndsTheProgram)
 {
-    QTemporaryDir config;
-    ASSERT_TRUE(config.isValid());
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    // The program is built beside the test output folder, which may not exist yet.
-    program.start(QDir::cleanPath(QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/../orvanta")), {});
-    ASSERT_TRUE(program.waitForStarted(5000));
-    // Earlier tests of this program may have taken the name for the program in this process.
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    const QString name = QStringLiteral("orvanta.link.Orvn");
-    bus.unregisterService(name);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const QString owner = bus.interface()->serviceOwner(name).value();
-            return !owner.isEmpty() && owner != bus.baseService();
-        },
-        10000));
-    EXPECT_EQ(DbusSend("QuitOrvn"), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 5000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
-    EXPECT_TRUE(QFile::exists(config.path() + QStringLiteral("/Orvanta/Orvanta.conf")));
+    for (const bool oneWay : {false, true}) {
+        SCOPED_TRACE(oneWay ? "one way" : "with an answer");
+        QTemporaryDir config;
+        ASSERT_TRUE(config.isValid());
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        // The program is built beside the test output folder, which may not exist yet.
+        program.start(QDir::cleanPath(QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/../orvanta")), {});
+        ASSERT_TRUE(program.waitForStarted(5000));
+        // Earlier tests of this program may have taken the name for the program in this process.
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        const QString name = QStringLiteral("orvanta.link.Orvn");
+        bus.unregisterService(name);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QString owner = bus.interface()->serviceOwner(name).value();
+                return !owner.isEmpty() && owner != bus.baseService();
+            },
+            10000));
+        if (oneWay)
+            OneWaySend("QuitOrvn");
+        else
+            EXPECT_EQ(DbusSend("QuitOrvn"), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 5000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_TRUE(QFile::exists(config.path() + QStringLiteral("/Orvanta/Orvanta.conf")));
+    }
 }
 
 TEST_F(LinkMessagesTest, CallersOfAnotherUserAreIgnored)

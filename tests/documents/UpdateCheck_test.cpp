@@ -438,13 +438,15 @@ TEST_F(UpdateCheckTest, TheCheckKeepsItsDeadline)
     EXPECT_TRUE(Has(602));
 }
 
-// A download that runs can be stopped by Escape or by its Cancel button: the transfer ends,
-// nothing is left in Downloads and the menus come back.
+// A download that runs can be stopped by Escape or by its Cancel button, and Quit still quits: the
+// transfer ends, nothing is left in Downloads and the menus come back.
 TEST_F(UpdateCheckTest, ARunningDownloadCanBeStopped)
 {
-    for (const bool byEscape : {true, false}) {
-        SCOPED_TRACE(byEscape ? "Escape" : "Cancel");
+    enum class Way { Escape, Cancel, Quit };
+    for (const Way way : {Way::Escape, Way::Cancel, Way::Quit}) {
+        SCOPED_TRACE(int(way));
         Restart();
+        exitStatus.reset();
         server.hangUps = 0;
         server.routes = {{kVersionPath, {200, "2.0.0"}},
                          {kArchivePath, {200, Archive(), TestServer::Mode::Drip}}};
@@ -453,12 +455,16 @@ TEST_F(UpdateCheckTest, ARunningDownloadCanBeStopped)
         QTest::mouseClick(seam::control(UpdateWindow, 602), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([] { return Text(607).rfind("Downloading...", 0) == 0; }, 5000));
         EXPECT_EQ(Text(603), "Cancel");
-        if (byEscape)
+        if (way == Way::Escape)
             QTest::keyClick(seam::window(UpdateWindow)->windowHandle(), Qt::Key_Escape);
-        else
+        else if (way == Way::Cancel)
             QTest::mouseClick(seam::control(UpdateWindow, 603), Qt::LeftButton);
+        else
+            QTest::keyClick(seam::window(UpdateWindow)->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
         EXPECT_FALSE(FindWindowByNumber(UpdateWindow));
-        EXPECT_TRUE(seam::menu(kResponseMenu)->enabled);
+        EXPECT_EQ(exitStatus.has_value(), way == Way::Quit);
+        if (way != Way::Quit)
+            EXPECT_TRUE(seam::menu(kResponseMenu)->enabled);
         EXPECT_TRUE(QTest::qWaitFor([this] { return server.hangUps == 1; }, 2000));
         EXPECT_EQ(QDir(home.path() + QStringLiteral("/Downloads")).entryList(QDir::Files), QStringList());
     }
