@@ -11,6 +11,7 @@
 #include "shell/Prefs.h"
 
 #include <QApplication>
+#include <QDBusMessage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -132,22 +133,55 @@ TEST_F(MessageDuringPromptTest, DriverClosesTheOldDesignThenCancel)
     }
 }
 
-// A driver that comes while a sheet is up waits until the sheet is answered, so that the sheet's
-// own clean-up runs: the next proposed name is not counted twice.
-TEST_F(MessageDuringPromptTest, DriverDuringASaveSheetWaitsForIt)
+// What comes while a sheet is up waits until the sheet is answered, so that the sheet's own
+// clean-up runs (the next proposed name is not counted twice), and is acted on then.
+TEST_F(MessageDuringPromptTest, MessagesDuringASaveSheetWaitForIt)
 {
-    StartDesign(2);
-    UpdateForCheck = 0;
-    seam::setFileDialogAnswerer(nullptr);
-    ASSERT_TRUE(Choose(kFileMenu, 6));
-    const std::int32_t numbered = SaveFileNum;
-    DriverArrives();
-    EXPECT_TRUE(FindWindowByNumber(ResponseWindow));
-    EXPECT_FALSE(FindWindowByNumber(SystemSelectWindow));
-    CancelOpenFileDialogs();
-    ASSERT_TRUE(QTest::qWaitFor([] { return bool(FindWindowByNumber(SystemSelectWindow)); }, 2000));
-    EXPECT_EQ(SaveFileNum, numbered - 1);
-    EXPECT_FALSE(FindWindowByNumber(ResponseWindow));
+    struct Case {
+        std::string text; // empty: the desktop hands in "other.orvnx"
+        std::function<bool()> acted;
+    };
+    const std::vector<Case> cases = {
+        {kDriver,
+         [] { return FindWindowByNumber(SystemSelectWindow) && !FindWindowByNumber(ResponseWindow); }},
+        {"BootedOrvnFromSndlByFile", [] { return !FindWindowByNumber(ResponseWindow); }},
+        {"ShowSaveFileOrvnFromPmra", [] { return bool(FindWindowByNumber(SaveChangesSheet)); }},
+        {"BootedOrvnFromPmraByFile", [this] { return Exited(); }},
+        {"", [] { return FindWindowByNumber(ResponseWindow) && Title() == "other.orvnx"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.empty() ? "open documents" : c.text);
+        Relaunch();
+        exitStatus.reset();
+        StartDesign(2);
+        UpdateForCheck = 0;
+        SaveAs(Path("other.orvnx"));
+        SaveAs(Path("doc.orvnx"));
+        seam::setFileDialogAnswerer(nullptr);
+        ASSERT_TRUE(Choose(kFileMenu, 6));
+        const std::int32_t numbered = SaveFileNum;
+        if (c.text.empty()) {
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                QStringLiteral("orvanta.link.Orvn"), QStringLiteral("/orvanta/link"),
+                QStringLiteral("orvanta.link.Messages"), QStringLiteral("OpenDocuments"));
+            call << QStringList{QString::fromStdString(Path("other.orvnx"))};
+            database.bus().send(call);
+        } else {
+            database.postToOrvanta(QString::fromStdString(c.text));
+        }
+        QTest::qWait(300);
+        EXPECT_FALSE(c.acted());
+        EXPECT_EQ(Title(), "doc.orvnx");
+        CancelOpenFileDialogs();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                seam::firePendingTimers();
+                return c.acted();
+            },
+            2000));
+        EXPECT_EQ(SaveFileNum, numbered - 1);
+        AnswerFileDialogs();
+    }
 }
 
 // The standard edition asks to save a design that has no file yet: "Save" asks for a name, then
