@@ -325,17 +325,30 @@ void ShowDownLoadFinished()
     checkUpdateBtn = 604;
 }
 
-void CloseUpdateWindowForQuit()
+namespace {
+
+// A download still running ends with the window.
+void EndDownloadAndCloseWindow()
 {
-    // A download still running ends with the window.
     abortTransfer(gDownloadTransfer);
     gDownloadTransfer = 0;
     CloseWindow(UpdateWindow);
 }
 
+} // namespace
+
+void EndUpdateCheckForQuit()
+{
+    abortTransfer(gVersionTransfer);
+    gVersionTransfer = 0;
+    RemoveEventLoopTimer(gTheTimerRef);
+    gTheTimerRef = 0;
+    EndDownloadAndCloseWindow();
+}
+
 void CheckForUpdateWndOkButton()
 {
-    CloseUpdateWindowForQuit();
+    EndDownloadAndCloseWindow();
     if (CheckForUpFlag != 0 && CheckByMenuFlag != 1) {
         if (CheckForUpFlag != 255)
             OpenSystemSelectForReceivedDriver();

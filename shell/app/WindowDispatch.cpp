@@ -27,6 +27,7 @@
 #include "shell/ResponseFields.h"
 #include "shell/ResponseWnd.h"
 #include "shell/app/About.h"
+#include "shell/app/AppCommands.h"
 #include "shell/app/Startup.h"
 
 #include <cmath>
@@ -416,9 +417,9 @@ OSStatus UpdateWindowKey(const EventRecord& event)
     // The window keeps the menus away, so it takes their Quit.
     if (event.kind == EventKind::RawKeyDown && (event.charCode == 'q' || event.charCode == 'Q') &&
         event.modifiers == Modifier::Command) {
-        CloseUpdateWindowForQuit();
-        SaveChangesFirst(SaveContext::Quit);
-        return noErr;
+        HICommand quit;
+        quit.commandID = CommandID::Quit;
+        return DoMenuCommand(quit);
     }
     if (!IsReturnOrEnter(event))
         return eventNotHandledErr;
