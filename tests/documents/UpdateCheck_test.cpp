@@ -438,22 +438,6 @@ TEST_F(UpdateCheckTest, TheCheckKeepsItsDeadline)
     EXPECT_TRUE(Has(602));
 }
 
-// The menu check keeps the menus away while it runs, but not Quit, which ends it.
-TEST_F(UpdateCheckTest, QuitWorksWhileTheMenuCheckWaits)
-{
-    SetSetting(QStringLiteral("Update/TimeoutSeconds"), 30);
-    server.routes = {{kVersionPath, {200, "9.9", TestServer::Mode::Silent}}};
-    StartWithDesign();
-    ASSERT_TRUE(seam::chooseMenuItem(kApplicationMenu, 2));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests == 1; }, 5000));
-    EXPECT_FALSE(seam::menu(kResponseMenu)->enabled);
-    ASSERT_TRUE(seam::chooseMenuItem(kApplicationMenu, 6));
-    EXPECT_EQ(exitStatus, 0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return server.hangUps == 1; }, 5000));
-    seam::firePendingTimers();
-    EXPECT_FALSE(FindWindowByNumber(UpdateWindow));
-}
-
 // A download that runs can be stopped by Escape or by its Cancel button, and Quit still quits: the
 // transfer ends, nothing is left in Downloads and the menus come back.
 TEST_F(UpdateCheckTest, ARunningDownloadCanBeStopped)
@@ -748,19 +732,31 @@ TEST_F(UpdateCheckTest, PlainHttpOnlyToLoopback)
 
 // Quitting while a check waits for its answer ends the transfer at once: the network thread must
 // not still be connecting while the process exits.
+// The menu check keeps the other menus away while it runs, but not Quit.
 TEST_F(UpdateCheckTest, QuittingEndsTheRunningCheck)
 {
     SetSetting(QStringLiteral("Update/TimeoutSeconds"), 30);
     server.routes = {{kVersionPath, {200, "9.9", TestServer::Mode::Silent}}};
-    StartWithDesign();
-    ASSERT_TRUE(seam::chooseMenuItem(kApplicationMenu, 2));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests == 1; }, 5000));
-    QuitMenuSelect(0);
-    EXPECT_EQ(exitStatus, 0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return server.hangUps == 1; }, 5000));
-    seam::firePendingTimers();
-    QTest::qWait(50);
-    EXPECT_FALSE(FindWindowByNumber(UpdateWindow));
+    for (const bool byMenu : {false, true}) {
+        SCOPED_TRACE(byMenu ? "Quit of the menu" : "quit from a message");
+        Restart();
+        exitStatus.reset();
+        server.requests = 0;
+        server.hangUps = 0;
+        StartWithDesign();
+        ASSERT_TRUE(seam::chooseMenuItem(kApplicationMenu, 2));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests == 1; }, 5000));
+        EXPECT_FALSE(seam::menu(kResponseMenu)->enabled);
+        if (byMenu)
+            ASSERT_TRUE(seam::chooseMenuItem(kApplicationMenu, 6));
+        else
+            QuitMenuSelect(0);
+        EXPECT_EQ(exitStatus, 0);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return server.hangUps == 1; }, 5000));
+        seam::firePendingTimers();
+        QTest::qWait(50);
+        EXPECT_FALSE(FindWindowByNumber(UpdateWindow));
+    }
 }
 
 } // namespace
