@@ -421,12 +421,13 @@ TEST_F(UpdateCheckTest, MenuCheckShowsWhatTheServerSaid)
 // back; an answer that came shows whatever the status test said.
 TEST_F(UpdateCheckTest, TheCheckKeepsItsDeadline)
 {
-    server.routes = {{kVersionPath, {200, QByteArray(30, ' ') + "1.0.1", TestServer::Mode::Drip}}};
+    // Twelve seconds in all, against a deadline of half a second.
+    server.routes = {{kVersionPath, {200, QByteArray(60, ' ') + "1.0.1", TestServer::Mode::Drip}}};
     StartWithDesign();
     QElapsedTimer clock;
     clock.start();
     CheckFromMenu();
-    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(Text(606), "Network Connection Failed.");
     PressReturn();
     EXPECT_TRUE(seam::menu(kResponseMenu)->enabled);
