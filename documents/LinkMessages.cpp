@@ -8,6 +8,7 @@
 #include "graphs/SharedShellState.h"
 #include "model/DocumentState.h"
 #include "model/DriverParameters.h"
+#include "platform/Alerts.h"
 #include "platform/Controls.h"
 #include "platform/Menus.h"
 #include "platform/NumberText.h"
@@ -31,9 +32,12 @@ namespace {
 constexpr std::string_view kFieldEnd = "  ";
 constexpr std::size_t kFieldCount = 16;
 
-// The Qts range that at least one system type accepts (the vented box's upper bound).
-constexpr double kLowestQts = 0.09;
-constexpr double kHighestQts = 1.201;
+// Beyond this the model's powers of Fs, Vas, Re, Qes and Qms no longer stay finite everywhere;
+// no driver comes near it.
+constexpr double kLargestDriverValue = 1e6;
+
+// Set when the last parameter message refused had numbers that cannot be designed.
+bool gUndesignable = false;
 
 const PString kDatabase = "Sindrel";
 const PString kDatabaseApp = "Sindrel.app";
@@ -82,7 +86,7 @@ void DriverParametersReceived()
         InitUpdateFlag();
         CheckForVersion();
     } else {
-        OpenSystemSelectWnd();
+        OpenSystemSelectForReceivedDriver();
     }
 }
 
@@ -163,16 +167,53 @@ void ActOnVocabulary()
 
 } // namespace
 
-OSStatus DoAppleEvent(const AppleEvent& event, std::int32_t)
+namespace {
+
+// Texts that replace, close or save the design, or ask the user about it.
+bool TouchesTheDesign(const PString& text)
+{
+    const std::string& t = text.bytes();
+    return t.starts_with("DUMMY#" + std::string(kFieldEnd)) || t == "BootedOrvnFromPmraByFile" ||
+           t == "ShowSaveFileOrvnFromPmra" || t == "BootedOrvnFromSndlByFile";
+}
+
+void TellUndesignable()
+{
+    PromptRequest request;
+    request.parent = FindWindowByNumber(OpenWndNum) ? OpenWndNum : 0;
+    request.alertType = AlertType::Caution;
+    request.message = "ALERT!   Uncalculate.  The driver cannot be designed.";
+    request.informative = "Fs, Vas, Qes, Qms and Re must be greater than 0 and at most 1000000.";
+    request.buttons = {"OK"};
+    request.cancelButton = 1;
+    AskPrompt(request, nullptr);
+}
+
+void ActOnMessage(const PString& text)
 {
     const PString previousMessage = s_Masg;
     const PString previousDummy = s_Dummy;
-    s_Masg = event.text;
+    s_Masg = text;
+    gUndesignable = false;
     if (!DoAppleEventCommon()) {
         s_Masg = previousMessage;
         s_Dummy = previousDummy;
         SysBeep(1);
+        if (gUndesignable)
+            TellUndesignable();
     }
+}
+
+} // namespace
+
+OSStatus DoAppleEvent(const AppleEvent& event, std::int32_t)
+{
+    // Nothing received replaces the design that a prompt or sheet is about to save or still
+    // works on; the Default Parameters window is replaced by the new design.
+    if (TouchesTheDesign(event.text))
+        RunWhenNoModalWindow(DefaultParametersWindow, [text = event.text] { ActOnMessage(text); });
+    else
+        ActOnMessage(event.text);
     return noErr;
 }
 
@@ -207,9 +248,14 @@ bool MasageTextToParameter()
     for (std::size_t k = 3; k < kFieldCount; ++k)
         if (NamesNonFiniteNumber(fields[k]))
             return false;
-    const double qts = TextToNumber(PString(fields[6]));
-    if (!(qts >= kLowestQts && qts <= kHighestQts))
-        return false;
+    // Fs, Vas, Qes, Qms and Re; a Qts out of range is System Select's to tell.
+    for (std::size_t k : {4, 5, 7, 8, 10}) {
+        const double value = TextToNumber(PString(fields[k]));
+        if (!(value > 0 && value <= kLargestDriverValue)) {
+            gUndesignable = true;
+            return false;
+        }
+    }
 
     s_SP = PString(fields[1]);
     s_SP2 = s_SP;

@@ -17,8 +17,9 @@ OSStatus DoAppleEvent(const AppleEvent& event, std::int32_t refcon);
 bool DoAppleEventCommon();
 
 // Splits s_Masg at its pairs of blanks into s_Dummy and, for a parameter message ("DUMMY#"), the
-// base driver set. A parameter message with a number that is not finite, or with a Qts that no
-// system type accepts, is refused: false, and nothing but s_Dummy changes.
+// base driver set. A parameter message with a number that is not finite, or with an Fs, Vas, Qes,
+// Qms or Re that cannot be designed (0 or less, or too large), is refused: false, and nothing but
+// s_Dummy changes.
 bool MasageTextToParameter();
 
 } // namespace orvanta

@@ -25,7 +25,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace orvanta {
 
@@ -84,6 +86,9 @@ std::string ProposedName(const char* extension)
     std::replace(name.begin(), name.end(), '\0', '-');
     return name;
 }
+
+// What follows the Save As sheet that window 9's "Save" raised.
+std::function<void(bool saved)> gAfterSaveAs;
 
 void PutFileSheet(const char* message, const char* extension, NavEventProc handler)
 {
@@ -170,18 +175,32 @@ bool SaveFile()
 
 void SaveAsFile()
 {
+    SaveAsFileThen(nullptr);
+}
+
+void SaveAsFileThen(std::function<void(bool saved)> then)
+{
+    gAfterSaveAs = std::move(then);
     PutFileSheet("Save This File As...", kDocumentExtension, OpenDialogPutFileHandler);
 }
 
 void OpenDialogPutFileHandler(const NavCallbackParams& params, std::int32_t)
 {
+    const auto after = [](bool saved) {
+        if (std::function<void(bool)> then = std::exchange(gAfterSaveAs, nullptr))
+            then(saved);
+    };
     if (!ChoseSaveAs(params) || !RespWndRef) {
         PutFileSheetEnded(params);
+        if (params.kind == NavEventKind::UserAction && params.userAction == NavUserAction::Cancel)
+            after(false);
         return;
     }
     const std::string& path = *params.item;
-    if (!WriteDesignFile(path))
+    if (!WriteDesignFile(path)) {
+        after(false);
         return;
+    }
     DocFileNameCF = PathFileName(path);
     SetWindowModified(RespWndRef, false);
     SetWindowProxyFile(RespWndRef, path);
@@ -190,6 +209,7 @@ void OpenDialogPutFileHandler(const NavCallbackParams& params, std::int32_t)
     SaveAsFlag = 1;
     DirtyFlag = 0;
     MenuResponseWnd();
+    after(true);
 }
 
 void SaveAsStationeryFile()
@@ -296,8 +316,10 @@ bool OpenDocmFile()
 
 OSStatus HandleOpenDoc(const AppleEvent& event, std::int32_t)
 {
+    // A prompt or sheet up keeps the design it is about; the load waits for it.
     if (!event.documents.empty())
-        ClikOpenDocm(event.documents.back());
+        RunWhenNoModalWindow(DefaultParametersWindow,
+                             [path = event.documents.back()] { ClikOpenDocm(path); });
     return noErr;
 }
 

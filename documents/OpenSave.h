@@ -6,6 +6,7 @@
 #include "platform/PlatformTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace orvanta {
@@ -19,6 +20,9 @@ bool SaveFile();
 
 // File > Save As... and Save As Stationery...: a save sheet on the response window.
 void SaveAsFile();
+// Save As, then then(true) once the design is in its file, or then(false) when the sheet was
+// cancelled or the write failed.
+void SaveAsFileThen(std::function<void(bool saved)> then);
 void SaveAsStationeryFile();
 void OpenDialogPutFileHandler(const NavCallbackParams& params, std::int32_t userData);
 void OpenDialogPutStationeryFileHandler(const NavCallbackParams& params, std::int32_t userData);

@@ -28,6 +28,16 @@ namespace {
 
 const FourCC kSndl = MakeFourCC("Sndl");
 
+void StoreResponseWindowBounds();
+
+void StartReceivedDesign()
+{
+    StoreResponseWindowBounds();
+    CloseWindows();
+    GPrintScale = 100;
+    OpenSystemSelectWnd();
+}
+
 // What follows Save or Don't Save.
 void GoOn(int context)
 {
@@ -46,6 +56,9 @@ void GoOn(int context)
         break;
     case SaveContext::OpenFile:
         InstallCarbonTimerFileOpen(0.01, 0);
+        break;
+    case SaveContext::ReceivedDriver:
+        StartReceivedDesign();
         break;
     default:
         break;
@@ -91,6 +104,11 @@ void SaveChangesFirst(int context)
         QuitMenuSelect(1);
     else
         GoOn(context);
+}
+
+void OpenSystemSelectForReceivedDriver()
+{
+    SaveChangesFirst(SaveContext::ReceivedDriver);
 }
 
 void NavAskWind(int context)
@@ -163,16 +181,17 @@ void NavAskSaveDontWnd()
     SetOutputWindow(SaveChangesSheet);
 }
 
-void NavAskSaveDontWndHandler(std::int16_t result)
+namespace {
+
+// The design stays, unsaved, and nobody else is told.
+void SaveDontStopped()
 {
-    SheetWndClose(SaveChangesSheet);
-    const bool save = result == 1 || result == 3;
-    if (save && !SaveFile()) {
-        // The design stays, unsaved, and nobody else is told.
-        NavAskSDFlag = 0;
-        NavUserActionCancelMenu();
-        return;
-    }
+    NavAskSDFlag = 0;
+    NavUserActionCancelMenu();
+}
+
+void SaveDontGoOn(std::int16_t result)
+{
     switch (result) {
     case 1:
     case 2:
@@ -189,6 +208,24 @@ void NavAskSaveDontWndHandler(std::int16_t result)
         break;
     }
     NavAskSDFlag = 0;
+}
+
+} // namespace
+
+void NavAskSaveDontWndHandler(std::int16_t result)
+{
+    SheetWndClose(SaveChangesSheet);
+    const bool save = result == 1 || result == 3;
+    if (save && FileOpenFlag == 0 && RespWndRef) {
+        // A design without a file gets its name first.
+        SaveAsFileThen([result](bool saved) { saved ? SaveDontGoOn(result) : SaveDontStopped(); });
+        return;
+    }
+    if (save && !SaveFile()) {
+        SaveDontStopped();
+        return;
+    }
+    SaveDontGoOn(result);
 }
 
 void ResposeWindowClose()

@@ -10,7 +10,8 @@ inline constexpr int SystemSelect = 1; // New Box Design, System Select: a new d
 inline constexpr int SpeakerSelect = 2;
 inline constexpr int Close = 3;
 inline constexpr int Quit = 4;
-inline constexpr int OpenFile = 5; // a document handed in is loaded
+inline constexpr int OpenFile = 5;       // a document handed in is loaded
+inline constexpr int ReceivedDriver = 6; // the driver database sent a driver to design
 } // namespace SaveContext
 
 // Answers of the save-changes prompt.
@@ -34,6 +35,11 @@ void NavUserActionCancelMenu();
 // 1 Save, 2 Don't Save, then the driver database takes over; 3 Save, 4 Don't Save, then quit.
 void NavAskSaveDontWnd();
 void NavAskSaveDontWndHandler(std::int16_t result);
+
+// A driver received from the database starts a new design: after the save-changes question where
+// the design has unsaved changes, every window of the old design closes as on every other way
+// out, and System Select opens for the driver.
+void OpenSystemSelectForReceivedDriver();
 
 // Closes the current design: the response window and the System Select window.
 void ResposeWindowClose();

@@ -1,6 +1,7 @@
 #include "documents/UpdateCheck.h"
 
 #include "dialogs/SystemSelect.h"
+#include "documents/SavePrompts.h"
 #include "documents/link/MessageSending.h"
 #include "platform/Application.h"
 #include "platform/Bundle.h"
@@ -27,6 +28,8 @@ namespace orvanta {
 namespace {
 
 constexpr int kDownloadTimeoutMs = 60000;
+// Long enough for any archive over a slow line; the user can stop it before.
+constexpr int kDownloadDeadlineMs = 30 * 60 * 1000;
 constexpr double kDefaultVersionTimeout = 15;
 constexpr double kDefaultMaxDownloadMiB = 256;
 
@@ -87,7 +90,11 @@ void VersionFetchEnded(const FetchResult& result)
     gVersionTransfer = 0;
     bundleStr = CFtoP(GetCFBundleVersion("CFBundleShortVersionString").value_or(CFString()));
     if (result.ok && result.status == 200 && IsVersionText(result.body)) {
-        availStr = PString(result.body);
+        // The answer shows the connection works, whatever the status test said.
+        NetConnectFlag = 0;
+        const std::size_t first = result.body.find_first_not_of(" \t\r\n");
+        const std::size_t last = result.body.find_last_not_of(" \t\r\n");
+        availStr = PString(result.body.substr(first, last - first + 1));
         UpdateOkFlag = StringToNumerical(availStr) > StringToNumerical(bundleStr) ? 1 : 0;
     } else {
         NetConnectFlag = 1;
@@ -104,7 +111,7 @@ void ShowVersionResult()
         CheckForUpdateWnd();
     } else {
         if (CheckForUpFlag != 255)
-            OpenSystemSelectWnd();
+            OpenSystemSelectForReceivedDriver();
         CheckForUpFlag = 1;
     }
     SndAppleEvent(kSndlClass, "ActivateMeSndlFromOrvn", "Sindrel");
@@ -318,15 +325,33 @@ void ShowDownLoadFinished()
     checkUpdateBtn = 604;
 }
 
-void CheckForUpdateWndOkButton()
+namespace {
+
+// A download still running ends with the window.
+void EndDownloadAndCloseWindow()
 {
-    // A download still running ends with the window.
     abortTransfer(gDownloadTransfer);
     gDownloadTransfer = 0;
     CloseWindow(UpdateWindow);
+}
+
+} // namespace
+
+void EndUpdateCheckForQuit()
+{
+    abortTransfer(gVersionTransfer);
+    gVersionTransfer = 0;
+    RemoveEventLoopTimer(gTheTimerRef);
+    gTheTimerRef = 0;
+    EndDownloadAndCloseWindow();
+}
+
+void CheckForUpdateWndOkButton()
+{
+    EndDownloadAndCloseWindow();
     if (CheckForUpFlag != 0 && CheckByMenuFlag != 1) {
         if (CheckForUpFlag != 255)
-            OpenSystemSelectWnd();
+            OpenSystemSelectForReceivedDriver();
         else
             MenuResponseWnd();
         CheckForUpFlag = 1;
@@ -355,10 +380,10 @@ void CheckForUpdateWndDownloadButton()
     ObjectToTrash(downFileZip);
     ObjectToTrash(downFileName);
     DelayMilliseconds(100);
-    // One download at a time: the buttons wait for its result.
+    // One download at a time; "Don't Download" stops it while it runs.
     OpenWindow(UpdateWindow);
     SetControlState(602, ControlState::Inactive);
-    SetControlState(603, ControlState::Inactive);
+    SetButtonTextString(603, "Cancel");
     Download(downloadURL);
     InstallCarbonTimerCheckVersion(0.6, 0, 2);
 }
@@ -370,7 +395,7 @@ void Download(const std::string& url)
     gVerifiedArchive.clear();
     gDownloadTransfer =
         startVerifiedDownload(url, GetFSSpecFileInDownloadsFolder(downFileZip), kDownloadTimeoutMs,
-                              MaxDownloadBytes(), DownloadProgress, DownloadEnded);
+                              kDownloadDeadlineMs, MaxDownloadBytes(), DownloadProgress, DownloadEnded);
     if (gDownloadTransfer == 0) {
         DownLoadOkFlag = 1;
         gDownloadEnded = true;

@@ -50,6 +50,9 @@ void ShowDownLoadFinished();
 
 // Buttons 601, 603, 604; button 602.
 void CheckForUpdateWndOkButton();
+// Quit during a check or while window 13 is up: the running transfers end, window 13 closes and
+// nothing follows them.
+void EndUpdateCheckForQuit();
 void CheckForUpdateWndDownloadButton();
 
 // Downloads the archive into the Downloads folder under downFileZip; it counts only when it is

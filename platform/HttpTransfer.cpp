@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdlib>
@@ -66,13 +67,23 @@ bool isLoopbackHost(const QString& host)
     return !address.isNull() && address.isLoopback();
 }
 
-QNetworkReply* startGet(const QUrl& url, int timeoutMs)
+// What a reply may hold before the network thread stops reading: a body that comes faster than
+// the program takes it waits in the socket, not in memory.
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
+
+// timeoutMs without data, and deadlineMs in all, end the transfer.
+QNetworkReply* startGet(const QUrl& url, int timeoutMs, int deadlineMs)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(timeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* reply = manager().get(request);
+    reply->setReadBufferSize(kReadBufferBytes);
+    QTimer::singleShot(deadlineMs, reply, [reply] {
+        if (reply->isRunning())
+            reply->abort();
+    });
     // A redirect keeps to the rules of the first address and never leaves https.
     const bool secure = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, secure](const QUrl& target) {
@@ -109,6 +120,7 @@ QByteArray digestOfText(const std::string& body)
 struct Download {
     std::unique_ptr<QSaveFile> file;
     QCryptographicHash hash{QCryptographicHash::Sha256};
+    std::int64_t received = 0;
     std::function<void(bool)> done;
 };
 
@@ -116,26 +128,27 @@ struct Download {
 void fetchAs(TransferId id, const QUrl& url, int timeoutMs, std::size_t maxBytes,
              std::function<void(const FetchResult&)> done)
 {
-    QNetworkReply* reply = startGet(url, timeoutMs);
+    QNetworkReply* reply = startGet(url, timeoutMs, timeoutMs);
     transfers()[id] = reply;
     auto body = std::make_shared<QByteArray>();
     auto tooLong = std::make_shared<bool>(false);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, tooLong, maxBytes] {
-        body->append(reply->readAll());
+        body->append(reply->read(qint64(maxBytes) + 1 - body->size()));
         if (std::size_t(body->size()) > maxBytes) {
             *tooLong = true;
             reply->abort();
         }
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [id, reply, body, tooLong, done] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [id, reply, body, tooLong, maxBytes, done] {
         reply->deleteLater();
         if (!stillRunning(id, reply))
             return;
         transfers().erase(id);
-        body->append(reply->readAll());
+        if (!*tooLong)
+            body->append(reply->read(qint64(maxBytes) + 1 - body->size()));
         FetchResult result;
         result.status = httpStatus(reply);
-        result.ok = reply->error() == QNetworkReply::NoError && !*tooLong;
+        result.ok = reply->error() == QNetworkReply::NoError && std::size_t(body->size()) <= maxBytes;
         result.body = body->toStdString();
         done(result);
     });
@@ -166,7 +179,7 @@ TransferId startTextFetch(const std::string& url, int timeoutMs, std::size_t max
 }
 
 TransferId startVerifiedDownload(const std::string& url, const std::string& path, int timeoutMs,
-                                 std::int64_t maxBytes,
+                                 int deadlineMs, std::int64_t maxBytes,
                                  std::function<void(std::int64_t, std::int64_t)> progress,
                                  std::function<void(bool)> done)
 {
@@ -177,27 +190,30 @@ TransferId startVerifiedDownload(const std::string& url, const std::string& path
     if (!download->file->open(QIODevice::WriteOnly))
         return 0;
     download->done = std::move(done);
-    QNetworkReply* reply = startGet(QUrl(QString::fromStdString(url)), timeoutMs);
+    QNetworkReply* reply = startGet(QUrl(QString::fromStdString(url)), timeoutMs, deadlineMs);
     const TransferId id = gNextTransfer++;
     transfers()[id] = reply;
-    // A body without end (or larger than any archive) must not fill the user's disk.
+    // A body without end (or larger than any archive) must not fill the user's disk: the bytes are
+    // counted as they arrive.
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, download, maxBytes] {
-        const QByteArray piece = reply->readAll();
+        const QByteArray piece = reply->read(maxBytes + 1 - download->received);
+        download->received += piece.size();
         download->hash.addData(piece);
-        if (download->file->write(piece) != piece.size() || download->file->size() > maxBytes)
+        if (download->file->write(piece) != piece.size() || download->received > maxBytes)
             reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                      [progress](qint64 received, qint64 total) { progress(received, total); });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [id, reply, download, url, timeoutMs] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [id, reply, download, url, timeoutMs, maxBytes] {
         reply->deleteLater();
         if (!stillRunning(id, reply))
             return;
         transfers().erase(id);
-        const QByteArray rest = reply->readAll();
+        const QByteArray rest = reply->read(maxBytes + 1 - download->received);
+        download->received += rest.size();
         download->hash.addData(rest);
         const bool complete = reply->error() == QNetworkReply::NoError && httpStatus(reply) == 200 &&
-                              download->file->write(rest) == rest.size();
+                              download->received <= maxBytes && download->file->write(rest) == rest.size();
         if (!complete) {
             download->file->cancelWriting();
             download->done(false);
@@ -252,8 +268,14 @@ std::string downloadsFolder()
 void moveToTrash(const std::string& path)
 {
     const QString file = QString::fromStdString(path);
-    if (QFile::exists(file))
-        QFile::moveToTrash(file);
+    if (!QFile::exists(file))
+        return;
+    // Without the user's trash folders Qt 6.4 makes "files" and "info" in the current folder.
+    const QString trash =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    QDir().mkpath(trash + QStringLiteral("/files"));
+    QDir().mkpath(trash + QStringLiteral("/info"));
+    QFile::moveToTrash(file);
 }
 
 bool internetAvailable()

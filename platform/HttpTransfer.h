@@ -20,18 +20,18 @@ struct FetchResult {
 // Whether an address may be fetched at all.
 bool isAllowedTransferUrl(const std::string& url);
 
-// Fetches a body of at most maxBytes; done runs on the event loop when the reply ends, also after
-// timeoutMs without data. 0 and no call of done when the address is not allowed.
+// Fetches a body of at most maxBytes; done runs on the event loop when the reply ends, at the
+// latest timeoutMs after the start. 0 and no call of done when the address is not allowed.
 TransferId startTextFetch(const std::string& url, int timeoutMs, std::size_t maxBytes,
                           std::function<void(const FetchResult&)> done);
 
 // Downloads url into the file at path through a temporary file that replaces it only when the
 // transfer is complete (status 200) within maxBytes and its SHA-256 equals the digest served at
 // url + ".sha256"; progress reports received and total bytes (total -1 when unknown). done(true)
-// once the file is in place, done(false) on any failure, with the old file untouched. 0 when it
-// cannot start.
+// once the file is in place, done(false) on any failure, with the old file untouched; timeoutMs
+// without data or deadlineMs in all is a failure. 0 when it cannot start.
 TransferId startVerifiedDownload(const std::string& url, const std::string& path, int timeoutMs,
-                                 std::int64_t maxBytes,
+                                 int deadlineMs, std::int64_t maxBytes,
                                  std::function<void(std::int64_t received, std::int64_t total)> progress,
                                  std::function<void(bool ok)> done);
 

@@ -4,6 +4,7 @@
 #include "platform/QtText.h"
 #include "platform/Sound.h"
 #include "platform/Timers.h"
+#include "platform/Windows.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -18,7 +19,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <deque>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace orvanta {
@@ -40,6 +43,9 @@ struct LinkState {
     std::vector<AppleEvent> waiting; // arrived before their handler
     bool launchDocumentsTaken = false;
     bool objectRegistered = false;
+    // The user id the bus daemon runs under, asked once when the name is claimed.
+    std::optional<unsigned> busDaemonUid;
+    std::deque<std::pair<WindowNumber, std::function<void()>>> held; // until no modal window is up
 };
 
 LinkState& state()
@@ -61,6 +67,7 @@ void platform::resetLinkService()
     s.handlers.clear();
     s.waiting.clear();
     s.launchDocumentsTaken = false;
+    s.held.clear();
 }
 
 namespace {
@@ -118,8 +125,10 @@ class LinkObject : public QObject, protected QDBusContext {
         AppleEvent event;
         event.eventClass = kOrvnEventClass;
         event.eventID = kTextEventID;
-        // Mac Roman takes one byte per character: the first 255 characters are the first 255 bytes.
-        const QList<uint> characters = text.toUcs4().mid(0, qsizetype(PString::kMaxLength));
+        // Mac Roman takes one byte per character: the first 255 characters are the first 255 bytes,
+        // and they lie in the first 510 UTF-16 units.
+        const QList<uint> characters =
+            text.left(2 * qsizetype(PString::kMaxLength)).toUcs4().mid(0, qsizetype(PString::kMaxLength));
         event.text =
             fromQStringExact(QString::fromUcs4(characters.data(), characters.size())).value_or(PString());
         post(std::move(event));
@@ -136,13 +145,19 @@ class LinkObject : public QObject, protected QDBusContext {
     }
 
   private:
+    // A caller that is still there is asked for its user id. One that has already left (a sender
+    // that wants no answer) counts as ours only on a bus run by our own user, which admits no one
+    // else unless it was set up to.
     bool fromOurUser() const
     {
         const QDBusConnectionInterface* bus = connection().interface();
         if (!bus)
             return false;
+        const unsigned own = platform::hooks().linkOwnUid.value_or(::getuid());
         const auto uid = bus->serviceUid(message().service());
-        return uid.isValid() && uid.value() == platform::hooks().linkOwnUid.value_or(::getuid());
+        if (uid.isValid())
+            return uid.value() == own;
+        return state().busDaemonUid == own;
     }
 
     // The caller has its answer at once; the program acts after the call returned, and never in
@@ -166,6 +181,11 @@ bool claimName()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface())
         return false;
+    if (!state().busDaemonUid) {
+        const auto daemon = bus.interface()->serviceUid(QStringLiteral("org.freedesktop.DBus"));
+        if (daemon.isValid())
+            state().busDaemonUid = daemon.value();
+    }
     if (!state().objectRegistered)
         state().objectRegistered =
             bus.registerObject(kObjectPath, linkObject(), QDBusConnection::ExportAllSlots);
@@ -202,6 +222,35 @@ OSStatus AEInstallEventHandler(FourCC eventClass, FourCC eventID, AEEventHandler
     for (AppleEvent& event : ready)
         QTimer::singleShot(0, qApp, [event = std::move(event)] { deliver(event); });
     return noErr;
+}
+
+namespace {
+
+// Looks again a little later while actions are held: a closing dialog tells nobody.
+void runHeld()
+{
+    std::deque<std::pair<WindowNumber, std::function<void()>>>& held = state().held;
+    while (!held.empty() && !ModalWindowUp(held.front().first)) {
+        const std::function<void()> action = std::move(held.front().second);
+        held.pop_front();
+        action();
+    }
+    if (!held.empty())
+        QTimer::singleShot(50, qApp, runHeld);
+}
+
+} // namespace
+
+void RunWhenNoModalWindow(WindowNumber except, std::function<void()> action)
+{
+    std::deque<std::pair<WindowNumber, std::function<void()>>>& held = state().held;
+    if (held.empty() && !ModalWindowUp(except)) {
+        action();
+        return;
+    }
+    held.emplace_back(except, std::move(action));
+    if (held.size() == 1)
+        QTimer::singleShot(50, qApp, runHeld);
 }
 
 bool HandOverToRunningInstance()

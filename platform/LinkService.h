@@ -2,8 +2,10 @@
 
 #include "platform/PString.h"
 #include "platform/PlatformTypes.h"
+#include "platform/WindowNumbers.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,10 @@ OSStatus AEInstallEventHandler(FourCC eventClass, FourCC eventID, AEEventHandler
 // documents and returns true, and the launch should end. False when this instance is the first,
 // or no session bus runs.
 bool HandOverToRunningInstance();
+
+// Runs action at once when no prompt, sheet, file dialog or modal window is up (window except
+// aside), else once the last of them has closed. Actions held so run in the order given.
+void RunWhenNoModalWindow(WindowNumber except, std::function<void()> action);
 
 // Whether some program owns orvanta.link.<code> now.
 bool linkNameHasOwner(FourCC code);

@@ -463,6 +463,16 @@ WindowRef FindWindowByNumber(WindowNumber n)
     return record ? WindowRef(record->serial) : WindowRef();
 }
 
+bool ModalWindowUp(WindowNumber except)
+{
+    const WindowRecord* excepted = WindowRegistry::instance().find(except);
+    const QWidget* exceptedWidget = excepted ? excepted->window.data() : nullptr;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [exceptedWidget](const QWidget* w) {
+        return w->isVisible() && w->windowModality() != Qt::NonModal && w != exceptedWidget;
+    });
+}
+
 void SetOutputWindow(WindowNumber n)
 {
     WindowRegistry& registry = WindowRegistry::instance();

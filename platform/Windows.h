@@ -67,6 +67,8 @@ void CloseWindow(WindowNumber n);
 void RequestWindowClose(WindowNumber n);
 
 WindowRef FindWindowByNumber(WindowNumber n);
+// Whether a prompt, a sheet, a file dialog or a modal window is shown, window except aside.
+bool ModalWindowUp(WindowNumber except = 0);
 
 // The window that control, text and drawing operations act on; 0 when there is none.
 void SetOutputWindow(WindowNumber n);

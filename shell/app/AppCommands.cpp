@@ -136,6 +136,8 @@ OSStatus ApplicationCommand(int item)
         break;
     case 2:
         MenuDisable();
+        // Quit stays while the check runs.
+        EnableMenuCommand(CommandID::Quit);
         InitUpdateFlag();
         CheckByMenuFlag = 1;
         CheckForVersion();
@@ -182,6 +184,7 @@ OSStatus MiscCommand(int item)
 OSStatus DoMenuCommand(const HICommand& command)
 {
     if (command.commandID == CommandID::Quit) {
+        EndUpdateCheckForQuit();
         SaveChangesFirst(SaveContext::Quit);
         return noErr;
     }

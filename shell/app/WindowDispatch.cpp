@@ -27,6 +27,7 @@
 #include "shell/ResponseFields.h"
 #include "shell/ResponseWnd.h"
 #include "shell/app/About.h"
+#include "shell/app/AppCommands.h"
 #include "shell/app/Startup.h"
 
 #include <cmath>
@@ -406,7 +407,21 @@ OSStatus PreferencesRoute(const EventRecord& event)
 
 OSStatus UpdateWindowKey(const EventRecord& event)
 {
-    if (event.eventClass != EventClass::Keyboard || !IsReturnOrEnter(event))
+    if (event.eventClass != EventClass::Keyboard)
+        return eventNotHandledErr;
+    // Escape leaves the window as its OK or "Don't Download" does, also while a download runs.
+    if (event.kind == EventKind::RawKeyDown && event.charCode == CharCode::Escape) {
+        CheckForUpdateWndOkButton();
+        return noErr;
+    }
+    // The window keeps the menus away, so it takes their Quit.
+    if (event.kind == EventKind::RawKeyDown && (event.charCode == 'q' || event.charCode == 'Q') &&
+        event.modifiers == Modifier::Command) {
+        HICommand quit;
+        quit.commandID = CommandID::Quit;
+        return DoMenuCommand(quit);
+    }
+    if (!IsReturnOrEnter(event))
         return eventNotHandledErr;
     if (checkUpdateBtn == 601 || checkUpdateBtn == 604)
         CheckForUpdateWndOkButton();

@@ -8,6 +8,7 @@
 #include "model/DocumentState.h"
 #include "model/DriverParameters.h"
 #include "model/EnclosureDesign.h"
+#include "model/SystemType.h"
 #include "platform/Controls.h"
 #include "platform/Menus.h"
 #include "platform/TestSeams.h"
@@ -116,12 +117,12 @@ TEST_F(LinkMessagesTest, ExampleParameterMessageFillsTheBaseSetAndOpensSystemSel
 TEST_F(LinkMessagesTest, MessageCutShortOrTooLongLeavesTheMissingFieldsEmpty)
 {
     StartLinked(false);
-    // Cut after the Qts field.
-    Receive(ParameterMessage({kExample.begin(), kExample.begin() + 7}));
-    EXPECT_EQ(QTS2, 0.4);
-    EXPECT_EQ(QES2, 0);
+    // Cut after the Re field (a cut before it leaves a driver that cannot be designed).
+    Receive(ParameterMessage({kExample.begin(), kExample.begin() + 11}));
+    EXPECT_EQ(RE2, 6);
+    EXPECT_EQ(PEMX2, 0);
     EXPECT_EQ(LE2, 0);
-    EXPECT_EQ(s_QES, PString());
+    EXPECT_EQ(s_PEMX, PString());
     EXPECT_EQ(s_LE, PString());
     EXPECT_TRUE(FindWindowByNumber(SystemSelectWindow));
 
@@ -142,17 +143,33 @@ TEST_F(LinkMessagesTest, MessageCutShortOrTooLongLeavesTheMissingFieldsEmpty)
 
 TEST_F(LinkMessagesTest, RefusedParameterMessagesChangeNothing)
 {
-    const std::vector<std::string> refused = {
-        ParameterMessage(WithField(4, "nan")),   ParameterMessage(WithField(5, "1e400")),
-        ParameterMessage(WithField(15, "-inf")), ParameterMessage(WithField(6, "0.05")),
-        ParameterMessage(WithField(6, "1.3")),   ParameterMessage({kExample.begin(), kExample.begin() + 6}),
+    // Numbers that are not numbers only beep; a driver the program cannot design is also told.
+    const std::vector<std::pair<std::string, bool>> refused = {
+        {ParameterMessage(WithField(4, "nan")), false},
+        {ParameterMessage(WithField(5, "1e400")), false},
+        {ParameterMessage(WithField(15, "-inf")), false},
+        {ParameterMessage({kExample.begin(), kExample.begin() + 6}), true},
+        {ParameterMessage(WithField(4, "0")), true},
+        {ParameterMessage(WithField(4, "-30")), true},
+        {ParameterMessage(WithField(4, "1e300")), true},
+        {ParameterMessage(WithField(5, "0")), true},
+        {ParameterMessage(WithField(7, "-0.5")), true},
+        {ParameterMessage(WithField(8, "0")), true},
+        {ParameterMessage(WithField(10, "0")), true},
+        {ParameterMessage(WithField(10, "2e6")), true},
     };
-    for (const std::string& message : refused) {
+    for (const auto& [message, told] : refused) {
         SCOPED_TRACE(message);
         Restart();
         UpdateForCheck = 0;
         const int beeps = seam::counters().beeps;
+        const std::size_t prompts = seam::prompts().size();
         Receive(message);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(seam::prompts().size(), prompts + (told ? 1 : 0));
+        if (told && seam::prompts().size() > prompts)
+            EXPECT_EQ(seam::prompts().back().message,
+                      "ALERT!   Uncalculate.  The driver cannot be designed.");
         EXPECT_EQ(FS2, 50) << "the built-in driver stays";
         EXPECT_EQ(QTS2, 0.4);
         EXPECT_EQ(s_SP2, PString("Test20-04"));
@@ -163,6 +180,54 @@ TEST_F(LinkMessagesTest, RefusedParameterMessagesChangeNothing)
         // The start-up timer still opens the first window.
         seam::firePendingTimers();
         EXPECT_EQ(AppClickOpnFlag, 1);
+    }
+}
+
+// Speaker Select hands over to a database that never sends a driver: Quit works all along, and
+// the menus of the closed state come back after a while.
+TEST_F(LinkMessagesTest, SpeakerSelectWithoutAnAnswerGivesTheMenusBack)
+{
+    for (const bool quitAtOnce : {true, false}) {
+        SCOPED_TRACE(quitAtOnce ? "Quit while waiting" : "no answer");
+        Restart();
+        exitStatus.reset();
+        StartWithDesign();
+        UpdateForCheck = 0;
+        Receive("YesBootedSndl");
+        QTest::mouseClick(seam::control(ResponseWindow, 202), Qt::LeftButton);
+        EXPECT_EQ(database.texts().back(), "ShowSndl");
+        EXPECT_FALSE(FindWindowByNumber(ResponseWindow));
+        EXPECT_FALSE(seam::menu(kFileMenu)->enabled);
+        if (!quitAtOnce) {
+            seam::firePendingTimers();
+            EXPECT_TRUE(seam::menu(kFileMenu)->enabled);
+        }
+        ASSERT_TRUE(seam::chooseMenuItem(kApplicationMenu, 6));
+        EXPECT_EQ(exitStatus, 0);
+    }
+}
+
+// A Qts that no system type takes still reaches System Select, whose alert says why.
+TEST_F(LinkMessagesTest, QtsOutOfRangeReachesSystemSelectsAlert)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"0.05", "ALERT!   Uncalculate.  Qts is too small."},
+        {"1.3", "ALERT!   Uncalculate.  Qts is too Large."},
+    };
+    for (const auto& [qts, alert] : cases) {
+        SCOPED_TRACE(qts);
+        Restart();
+        UpdateForCheck = 0;
+        SysSelBtnNum = 3;
+        Receive(ParameterMessage(WithField(6, qts)));
+        ASSERT_TRUE(FindWindowByNumber(SystemSelectWindow));
+        const std::size_t prompts = seam::prompts().size();
+        QTest::mouseClick(seam::control(SystemSelectWindow, 102), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(seam::prompts().size(), prompts + 1);
+        EXPECT_EQ(seam::prompts().back().message, alert);
+        EXPECT_TRUE(FindWindowByNumber(SystemSelectWindow));
+        EXPECT_FALSE(FindWindowByNumber(ResponseWindow));
     }
 }
 
@@ -359,8 +424,7 @@ TEST_F(LinkMessagesTest, EveryTextOfTheVocabularyWithAndWithoutUnsavedChanges)
     }
 }
 
-// The reply is asked for, so that the caller is still there when its user id is checked; it
-// comes before the quit.
+// Waits for the program's answer, which comes before the quit.
 int DbusSend(const char* text)
 {
     QProcess send;
@@ -384,35 +448,90 @@ TEST_F(LinkMessagesTest, DbusSendFromTheSameUserReachesTheProgram)
     EXPECT_EQ(exitStatus, 0);
 }
 
+// Sent without asking for an answer, by a sender that has left before the program reads the
+// call: the program's event loop runs only once dbus-send has exited.
+void OneWaySend(const std::string& text)
+{
+    QProcess send;
+    send.start(QStringLiteral("dbus-send"),
+               {QStringLiteral("--session"), QStringLiteral("--type=method_call"),
+                QStringLiteral("--dest=orvanta.link.Orvn"), QStringLiteral("/orvanta/link"),
+                QStringLiteral("orvanta.link.Messages.Text"),
+                QStringLiteral("string:") + QString::fromStdString(text)});
+    ASSERT_TRUE(send.waitForFinished(5000));
+    ASSERT_EQ(send.exitCode(), 0) << send.readAllStandardError().toStdString();
+}
+
+TEST_F(LinkMessagesTest, OneWaySendersThatHaveLeftAreHeard)
+{
+    struct Case {
+        std::string text;
+        std::function<bool()> acted;
+    };
+    const auto masg = [](const char* text) { return [text] { return s_Masg == PString(text); }; };
+    const auto designClosed = [] { return !FindWindowByNumber(ResponseWindow); };
+    const std::vector<Case> cases = {
+        {"ShowSaveFileMeOrvnFromPmra", masg("ShowSaveFileMeOrvnFromPmra")},
+        {"BootedOrvnFromPmraByFile", [this] { return exitStatus.has_value(); }},
+        {"ShowSaveFileOrvnFromPmra", [] { return bool(FindWindowByNumber(SaveChangesSheet)); }},
+        {"StopActivateOrvnFromSndl", masg("Stop")},
+        {"ActivateMeOrvnFromSndl", masg("ActivateMeOrvnFromSndl")},
+        {"StopOpenFileOrvnFromSndl", [] { return SelfOpenFlag == 0; }},
+        {"BootedOrvnFromSndlByFile", designClosed},
+        {"HideOrvn", designClosed},
+        {"YesBootedSndl", [] { return s_MasgMenu == PString("BootOrvn"); }},
+        {"IamFreeFromSndl", [] { return s_MasgMenu == PString("BootOrvn") && SelfOpenFlag == 0; }},
+        {"QuitOrvn", [this] { return exitStatus.has_value(); }},
+        {ParameterMessage(kExample),
+         [] { return bool(FindWindowByNumber(SystemSelectWindow)) && FS2 == 30; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Restart();
+        exitStatus.reset();
+        StartWithDesign();
+        UpdateForCheck = 0;
+        SelfOpenFlag = 1;
+        OneWaySend(c.text);
+        EXPECT_TRUE(QTest::qWaitFor(c.acted, 5000));
+    }
+}
+
 // The program itself in a process of its own: "QuitOrvn" ends it after the answer, with the
 // preferences saved.
 TEST(LinkProcessTest, QuitOrvnFromDbusSendEndsTheProgram)
 {
-    QTemporaryDir config;
-    ASSERT_TRUE(config.isValid());
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    // The program is built beside the test output folder, which may not exist yet.
-    program.start(QDir::cleanPath(QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/../orvanta")), {});
-    ASSERT_TRUE(program.waitForStarted(5000));
-    // Earlier tests of this program may have taken the name for the program in this process.
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    const QString name = QStringLiteral("orvanta.link.Orvn");
-    bus.unregisterService(name);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const QString owner = bus.interface()->serviceOwner(name).value();
-            return !owner.isEmpty() && owner != bus.baseService();
-        },
-        10000));
-    EXPECT_EQ(DbusSend("QuitOrvn"), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 5000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
-    EXPECT_TRUE(QFile::exists(config.path() + QStringLiteral("/Orvanta/Orvanta.conf")));
+    for (const bool oneWay : {false, true}) {
+        SCOPED_TRACE(oneWay ? "one way" : "with an answer");
+        QTemporaryDir config;
+        ASSERT_TRUE(config.isValid());
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        // The program is built beside the test output folder, which may not exist yet.
+        program.start(QDir::cleanPath(QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/../orvanta")), {});
+        ASSERT_TRUE(program.waitForStarted(5000));
+        // Earlier tests of this program may have taken the name for the program in this process.
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        const QString name = QStringLiteral("orvanta.link.Orvn");
+        bus.unregisterService(name);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QString owner = bus.interface()->serviceOwner(name).value();
+                return !owner.isEmpty() && owner != bus.baseService();
+            },
+            10000));
+        if (oneWay)
+            OneWaySend("QuitOrvn");
+        else
+            EXPECT_EQ(DbusSend("QuitOrvn"), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 5000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_TRUE(QFile::exists(config.path() + QStringLiteral("/Orvanta/Orvanta.conf")));
+    }
 }
 
 TEST_F(LinkMessagesTest, CallersOfAnotherUserAreIgnored)
@@ -421,6 +540,9 @@ TEST_F(LinkMessagesTest, CallersOfAnotherUserAreIgnored)
     seam::setLinkOwnUid(getuid() + 1);
     Receive("QuitOrvn");
     Receive(ParameterMessage(kExample));
+    // A sender that has left cannot be asked; on a bus of another user it is not taken as ours.
+    OneWaySend("QuitOrvn");
+    QTest::qWait(200);
     EXPECT_FALSE(exitStatus.has_value());
     EXPECT_EQ(s_Masg, PString("null"));
     EXPECT_EQ(FS2, 50);

@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -20,12 +21,19 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <climits>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace orvanta::testing {
@@ -36,7 +44,7 @@ namespace seam = platform::test;
 // A web server on 127.0.0.1 that answers each path as its route says.
 class TestServer {
   public:
-    enum class Mode { Answer, Silent, Close, CutHalfWay, PauseHalfWay, Endless };
+    enum class Mode { Answer, Silent, Close, CutHalfWay, PauseHalfWay, Endless, Drip };
     struct Route {
         int status = 200;
         QByteArray body;
@@ -55,8 +63,8 @@ class TestServer {
 
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
     std::map<QByteArray, Route> routes;
-    int requests = 0; // whole requests read
-    int hangUps = 0;  // connections the client closed before the server answered
+    int requests = 0;                    // whole requests read
+    int hangUps = 0;                     // connections the client closed before the server answered
     std::shared_ptr<qint64> endlessSent; // what the last body without end had sent
 
   private:
@@ -89,6 +97,10 @@ class TestServer {
             SendWithoutEnd(socket);
             return;
         }
+        if (route.mode == Mode::Drip) {
+            Drip(socket, route.body);
+            return;
+        }
         const QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) +
                                 " X\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
                                 QByteArray::number(route.body.size()) + "\r\n" + route.extraHeaders +
@@ -111,6 +123,21 @@ class TestServer {
         });
     }
 
+    // The body a byte every 200 ms, each well within the time-out without data.
+    void Drip(QTcpSocket* socket, const QByteArray& body)
+    {
+        socket->write("HTTP/1.1 200 X\r\nContent-Length: " + QByteArray::number(body.size()) +
+                      "\r\nConnection: close\r\n\r\n");
+        QObject::connect(socket, &QTcpSocket::disconnected, [this] { ++hangUps; });
+        auto* pump = new QTimer(socket);
+        auto next = std::make_shared<qsizetype>(0);
+        QObject::connect(pump, &QTimer::timeout, socket, [socket, body, next] {
+            if (*next < body.size())
+                socket->write(body.mid((*next)++, 1));
+        });
+        pump->start(200);
+    }
+
     // A body with no length that keeps coming until the client hangs up, or 64 MiB at the most.
     void SendWithoutEnd(QTcpSocket* socket)
     {
@@ -131,6 +158,81 @@ class TestServer {
 
     QTcpServer server_;
 };
+
+// A server on a thread of its own that answers the version path with "2.0.0" and every other
+// path with a body without end, as fast as the connection takes it.
+class FastEndlessServer {
+  public:
+    FastEndlessServer()
+    {
+        listening_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        EXPECT_EQ(::bind(listening_, reinterpret_cast<sockaddr*>(&address), length), 0);
+        EXPECT_EQ(::listen(listening_, 4), 0);
+        ::getsockname(listening_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~FastEndlessServer()
+    {
+        stop_ = true;
+        ::shutdown(listening_, SHUT_RDWR);
+        thread_.join();
+        ::close(listening_);
+    }
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+
+  private:
+    void Run()
+    {
+        const std::string body(1 << 20, '7');
+        while (!stop_) {
+            const int client = ::accept(listening_, nullptr, nullptr);
+            if (client < 0)
+                return;
+            std::string request;
+            char piece[4096];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = ::recv(client, piece, sizeof piece, 0);
+                if (n <= 0)
+                    break;
+                request.append(piece, std::size_t(n));
+            }
+            if (request.find(kVersionPath.constData()) != std::string::npos) {
+                const std::string answer =
+                    "HTTP/1.1 200 X\r\nContent-Length: 5\r\nConnection: close\r\n\r\n2.0.0";
+                ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+            } else {
+                const std::string head = "HTTP/1.1 200 X\r\nConnection: close\r\n\r\n";
+                ::send(client, head.data(), head.size(), MSG_NOSIGNAL);
+                while (!stop_ && ::send(client, body.data(), body.size(), MSG_NOSIGNAL) > 0) {
+                }
+            }
+            ::close(client);
+        }
+    }
+
+    inline static const QByteArray kVersionPath = "/versions/Orvanta_version.txt";
+    int listening_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// A figure of /proc/self/status, in KiB.
+qint64 StatusKiB(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qsizetype(std::strlen(key))).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
 
 const QByteArray kVersionPath = "/versions/Orvanta_version.txt";
 const QByteArray kArchivePath = "/downloads/apps/Orvanta.zip";
@@ -248,7 +350,7 @@ struct VersionCase {
 TEST_F(UpdateCheckTest, MenuCheckShowsWhatTheServerSaid)
 {
     const std::vector<VersionCase> cases = {
-        {"newer", {200, "1.0.1\n"}, "Newer Version is Available.", "Newer Version : 1.0.1\n", 602},
+        {"newer", {200, "1.0.1\n"}, "Newer Version is Available.", "Newer Version : 1.0.1", 602},
         {"newer, too long for an integer",
          {200, "1.2.3.4.5.6.7.8.9.10"},
          "Newer Version is Available.",
@@ -312,6 +414,60 @@ TEST_F(UpdateCheckTest, MenuCheckShowsWhatTheServerSaid)
             PressReturn();
         EXPECT_FALSE(FindWindowByNumber(UpdateWindow));
         EXPECT_TRUE(seam::menu(kResponseMenu)->enabled);
+    }
+}
+
+// A version text that comes a byte at a time ends at the check's deadline, and OK gives the menus
+// back; an answer that came shows whatever the status test said.
+TEST_F(UpdateCheckTest, TheCheckKeepsItsDeadline)
+{
+    // Twelve seconds in all, against a deadline of half a second.
+    server.routes = {{kVersionPath, {200, QByteArray(60, ' ') + "1.0.1", TestServer::Mode::Drip}}};
+    StartWithDesign();
+    QElapsedTimer clock;
+    clock.start();
+    CheckFromMenu();
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(Text(606), "Network Connection Failed.");
+    PressReturn();
+    EXPECT_TRUE(seam::menu(kResponseMenu)->enabled);
+
+    seam::setReachable(false);
+    server.routes = {{kVersionPath, {200, "1.0.1"}}};
+    CheckFromMenu();
+    EXPECT_EQ(Text(606), "Newer Version is Available.");
+    EXPECT_TRUE(Has(602));
+}
+
+// A download that runs can be stopped by Escape or by its Cancel button, and Quit still quits: the
+// transfer ends, nothing is left in Downloads and the menus come back.
+TEST_F(UpdateCheckTest, ARunningDownloadCanBeStopped)
+{
+    enum class Way { Escape, Cancel, Quit };
+    for (const Way way : {Way::Escape, Way::Cancel, Way::Quit}) {
+        SCOPED_TRACE(int(way));
+        Restart();
+        exitStatus.reset();
+        server.hangUps = 0;
+        server.routes = {{kVersionPath, {200, "2.0.0"}},
+                         {kArchivePath, {200, Archive(), TestServer::Mode::Drip}}};
+        StartWithDesign();
+        CheckFromMenu();
+        QTest::mouseClick(seam::control(UpdateWindow, 602), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([] { return Text(607).rfind("Downloading...", 0) == 0; }, 5000));
+        EXPECT_EQ(Text(603), "Cancel");
+        if (way == Way::Escape)
+            QTest::keyClick(seam::window(UpdateWindow)->windowHandle(), Qt::Key_Escape);
+        else if (way == Way::Cancel)
+            QTest::mouseClick(seam::control(UpdateWindow, 603), Qt::LeftButton);
+        else
+            QTest::keyClick(seam::window(UpdateWindow)->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_FALSE(FindWindowByNumber(UpdateWindow));
+        EXPECT_EQ(exitStatus.has_value(), way == Way::Quit);
+        if (way != Way::Quit)
+            EXPECT_TRUE(seam::menu(kResponseMenu)->enabled);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return server.hangUps == 1; }, 2000));
+        EXPECT_EQ(QDir(home.path() + QStringLiteral("/Downloads")).entryList(QDir::Files), QStringList());
     }
 }
 
@@ -492,6 +648,64 @@ TEST_F(UpdateCheckTest, ABodyWithoutEndFailsAndFillsNothing)
     EXPECT_LT(*server.endlessSent, qint64(16) << 20);
 }
 
+// A user without a data folder: the old archive still goes to the trash, which is made for it,
+// and nothing lands in the folder the program was started from.
+TEST_F(UpdateCheckTest, OldArchiveGoesToTheTrashWhenTheDataFolderIsMissing)
+{
+    ASSERT_TRUE(QDir(home.path() + QStringLiteral("/.local")).removeRecursively());
+    unsetenv("XDG_DATA_HOME");
+    QTemporaryDir startFolder;
+    const QString previousFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(startFolder.path()));
+    QDir().mkpath(home.path() + QStringLiteral("/Downloads"));
+    {
+        QFile old(Downloaded());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older archive");
+    }
+    server.routes = {{kVersionPath, {200, "2.0.0"}}};
+    StartWithDesign();
+    CheckFromMenu();
+    DownloadFromWindow();
+    QDir::setCurrent(previousFolder);
+    EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/.local/share/Trash/files/Orvanta.zip")));
+    EXPECT_TRUE(
+        QFile::exists(home.path() + QStringLiteral("/.local/share/Trash/info/Orvanta.zip.trashinfo")));
+    EXPECT_EQ(QDir(startFolder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+// A body without end that comes faster than it can be written: the program never holds much
+// more of it than it writes, and stops at the size limit.
+TEST_F(UpdateCheckTest, AFastBodyWithoutEndKeepsMemoryBounded)
+{
+    FastEndlessServer fast;
+    SetSetting(QStringLiteral("Update/BaseUrl"), fast.baseUrl());
+    SetSetting(QStringLiteral("Update/MaxDownloadMiB"), 160);
+    StartWithDesign();
+    CheckFromMenu();
+    ASSERT_TRUE(Has(602));
+    const qint64 idle = StatusKiB("VmRSS:");
+    qint64 peak = idle;
+    {
+        // The peak from here on, where the kernel lets it be reset.
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly) && clear.write("5") == 1)
+            clear.close();
+    }
+    QTest::mouseClick(seam::control(UpdateWindow, 602), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            peak = std::max(peak, StatusKiB("VmRSS:"));
+            seam::firePendingTimers();
+            return Has(604);
+        },
+        60000));
+    peak = std::max(peak, StatusKiB("VmHWM:"));
+    EXPECT_EQ(Text(606), "Download is Failed.");
+    EXPECT_LT(peak - idle, 64 * 1024) << "KiB above the idle figure";
+    EXPECT_EQ(QDir(home.path() + QStringLiteral("/Downloads")).entryList(QDir::Files), QStringList());
+}
+
 TEST_F(UpdateCheckTest, ProgramStaysWhenTheArchiveCannotBeOpened)
 {
     const QByteArray archive = Archive();
@@ -519,19 +733,31 @@ TEST_F(UpdateCheckTest, PlainHttpOnlyToLoopback)
 
 // Quitting while a check waits for its answer ends the transfer at once: the network thread must
 // not still be connecting while the process exits.
+// The menu check keeps the other menus away while it runs, but not Quit.
 TEST_F(UpdateCheckTest, QuittingEndsTheRunningCheck)
 {
     SetSetting(QStringLiteral("Update/TimeoutSeconds"), 30);
     server.routes = {{kVersionPath, {200, "9.9", TestServer::Mode::Silent}}};
-    StartWithDesign();
-    ASSERT_TRUE(seam::chooseMenuItem(kApplicationMenu, 2));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests == 1; }, 5000));
-    QuitMenuSelect(0);
-    EXPECT_EQ(exitStatus, 0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return server.hangUps == 1; }, 5000));
-    seam::firePendingTimers();
-    QTest::qWait(50);
-    EXPECT_FALSE(FindWindowByNumber(UpdateWindow));
+    for (const bool byMenu : {false, true}) {
+        SCOPED_TRACE(byMenu ? "Quit of the menu" : "quit from a message");
+        Restart();
+        exitStatus.reset();
+        server.requests = 0;
+        server.hangUps = 0;
+        StartWithDesign();
+        ASSERT_TRUE(seam::chooseMenuItem(kApplicationMenu, 2));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests == 1; }, 5000));
+        EXPECT_FALSE(seam::menu(kResponseMenu)->enabled);
+        if (byMenu)
+            ASSERT_TRUE(seam::chooseMenuItem(kApplicationMenu, 6));
+        else
+            QuitMenuSelect(0);
+        EXPECT_EQ(exitStatus, 0);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return server.hangUps == 1; }, 5000));
+        seam::firePendingTimers();
+        QTest::qWait(50);
+        EXPECT_FALSE(FindWindowByNumber(UpdateWindow));
+    }
 }
 
 } // namespace
