@@ -2,6 +2,7 @@
 #include "tests/documents/PrivateBus.h"
 #include "tests/platform/PlatformTestMain.h"
 #include "tests/support/PipeWatch.h"
+#include "tests/support/ProgramProcess.h"
 
 #include "platform/PrefsStore.h"
 
@@ -12,7 +13,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 
 namespace orvanta::testing {
@@ -32,10 +32,7 @@ class HandoverTest : public DocumentTest {
     static int Run(const QString& program, const QStringList& arguments)
     {
         QProcess launch;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        launch.setProcessEnvironment(environment);
-        launch.start(program, arguments);
+        StartOffscreen(launch, program, arguments);
         if (!launch.waitForStarted())
             return -1;
         // This instance answers from its event loop, here.
@@ -86,10 +83,7 @@ class HandoverTest : public DocumentTest {
         {
             CFPrefsSetLong("UpdateForCheck", 0);
             CFPrefsAppSynchronize();
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-            process.setProcessEnvironment(environment);
-            process.start(QStringLiteral(ORVANTA_PROGRAM), documents);
+            StartOffscreen(process, QStringLiteral(ORVANTA_PROGRAM), documents);
             QElapsedTimer clock;
             clock.start();
             while (!NameOwned() && clock.elapsed() < 10000)

@@ -1,5 +1,6 @@
 #include "tests/documents/LinkTestSupport.h"
 #include "tests/platform/PlatformTestMain.h"
+#include "tests/support/ProgramProcess.h"
 
 #include "documents/LinkMessages.h"
 #include "documents/UpdateCheck.h"
@@ -506,12 +507,9 @@ TEST(LinkProcessTest, QuitOrvnFromDbusSendEndsTheProgram)
         QTemporaryDir config;
         ASSERT_TRUE(config.isValid());
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(environment);
         // The program is built beside the test output folder, which may not exist yet.
-        program.start(QDir::cleanPath(QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/../orvanta")), {});
+        StartOffscreen(program, QDir::cleanPath(QStringLiteral(ORVANTA_TEST_OUTPUT_DIR "/../orvanta")), {},
+                       config.path());
         ASSERT_TRUE(program.waitForStarted(5000));
         // Earlier tests of this program may have taken the name for the program in this process.
         QDBusConnection bus = QDBusConnection::sessionBus();

@@ -4,6 +4,7 @@
 #define ORVANTA_OWN_MAIN
 #include "tests/documents/DocumentTestSupport.h"
 #include "tests/platform/PlatformTestMain.h"
+#include "tests/support/ProgramProcess.h"
 
 #include "platform/Application.h"
 #include "platform/PrefsStore.h"
@@ -12,7 +13,6 @@
 #include "shell/app/Startup.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -109,14 +109,11 @@ TEST_F(UpdateCheckShutdownTest, QuitWhileTheLaunchLookupWaitsEndsCleanly)
             QTemporaryDir config;
             ASSERT_TRUE(config.isValid());
             QProcess child;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-            child.setProcessEnvironment(environment);
             child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--end-while-lookup-runs"), QString::fromStdString(document),
-                         QLatin1String(ending), QString::number(quitAfterMs)});
+            StartOffscreen(child, QCoreApplication::applicationFilePath(),
+                           {QStringLiteral("--end-while-lookup-runs"), QString::fromStdString(document),
+                            QLatin1String(ending), QString::number(quitAfterMs)},
+                           config.path());
             ASSERT_TRUE(child.waitForFinished(30000));
             EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(child.exitCode(), 0);
