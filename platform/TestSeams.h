@@ -22,6 +22,7 @@ class QWidget;
 namespace orvanta::platform::test {
 
 // No windows, handlers, timers or recorded calls; only the application menu; the arrow cursor.
+// The exit hook stays: a test process that once caught its exit never really ends.
 void reset();
 
 struct Counters {
