@@ -121,7 +121,9 @@ class LinkObject : public QObject, protected QDBusContext {
         // Mac Roman takes one byte per character: the first 255 characters are the first 255 bytes.
         const QList<uint> characters = text.toUcs4().mid(0, qsizetype(PString::kMaxLength));
         event.text =
-            fromQStringExact(QString::fromUcs4(characters.data(), characters.size())).value_or(PString());
+            fromQStringExact(QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                                               characters.size()))
+                .value_or(PString());
         post(std::move(event));
     }
 

@@ -38,9 +38,13 @@ class TestServer {
   public:
     enum class Mode { Answer, Silent, Close, CutHalfWay, PauseHalfWay, Endless };
     struct Route {
-        int status = 200;
+        Route(int status = 200, QByteArray body = {}, Mode mode = Mode::Answer, QByteArray extraHeaders = {})
+            : status(status), body(std::move(body)), mode(mode), extraHeaders(std::move(extraHeaders))
+        {
+        }
+        int status;
         QByteArray body;
-        Mode mode = Mode::Answer;
+        Mode mode;
         QByteArray extraHeaders;
     };
 
@@ -55,8 +59,8 @@ class TestServer {
 
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
     std::map<QByteArray, Route> routes;
-    int requests = 0; // whole requests read
-    int hangUps = 0;  // connections the client closed before the server answered
+    int requests = 0;                    // whole requests read
+    int hangUps = 0;                     // connections the client closed before the server answered
     std::shared_ptr<qint64> endlessSent; // what the last body without end had sent
 
   private:
