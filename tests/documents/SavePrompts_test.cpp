@@ -6,7 +6,6 @@
 #include "platform/PrefsStore.h"
 #include "shell/AppLinkState.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -43,8 +42,11 @@ class SavePromptTest : public DocumentTest {
 
     bool Saved() const { return Bytes(Path("a.orvnx")) != saved; }
 
-    // The preferences file goes, so that only the way out can write it again.
-    static void ForgetPreferences() { QFile::remove(PrefsFilePath()); }
+    // The stored bounds go, so that only the way out can write them again.
+    static void ForgetPreferences()
+    {
+        QSettings(PrefsFilePath(), QSettings::IniFormat).remove(QStringLiteral("RespWndBounds"));
+    }
 
     // A quit ends the process with status 0 once the preferences, with the response window's
     // bounds, are written.

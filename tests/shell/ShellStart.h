@@ -6,11 +6,13 @@
 
 #include "graphs/DrawingState.h"
 #include "model/DesignRecords.h"
+#include "platform/PrefsStore.h"
 #include "platform/TestSeams.h"
 #include "shell/app/Startup.h"
 #include "tests/shell/NewDesignPath.h"
 #include "tests/shell/PrivateConfig.h"
 
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -29,6 +31,10 @@ class ShellTest : public ::testing::Test {
     {
         ASSERT_TRUE(config.isValid());
         setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+        // The update check that a launch or a loaded document starts asks a loopback port where
+        // nothing listens, never the web site.
+        QSettings(PrefsFilePath(), QSettings::IniFormat)
+            .setValue(QStringLiteral("Update/BaseUrl"), QStringLiteral("http://127.0.0.1:9"));
         SetSeams();
     }
 
