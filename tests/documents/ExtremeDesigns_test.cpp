@@ -9,6 +9,8 @@
 #include "platform/Drawing.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace orvanta::testing {
 namespace {
@@ -52,18 +54,24 @@ TEST_F(ExtremeDesignTest, EveryGraphOfAHugeDesignIsDrawnWithinItsBound)
         {"all of them at 1e300", [] { FS = VAS = QTS = VB = VB1 = FB1 = FPK = 1e300; }},
     };
     for (int system : {1, 2, 3}) {
+        StartDesign(system);
+        const std::vector<double*> values{&FS, &VAS, &QTS, &VB, &VB1, &FB1, &FPK};
+        std::vector<double> design;
+        for (const double* v : values)
+            design.push_back(*v);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + ", system " + std::to_string(system));
-            StartDesign(system);
+            for (std::size_t i = 0; i < values.size(); ++i)
+                *values[i] = design[i];
             c.set();
             for (const char* kind : kKinds) {
                 SCOPED_TRACE(kind);
                 s_Resp = kind;
                 EXPECT_LE(CallsOfOneRedraw(), kMostCalls);
             }
-            seam::reset();
-            AnswerFileDialogs();
         }
+        seam::reset();
+        AnswerFileDialogs();
     }
 }
 
