@@ -11,6 +11,7 @@
 #include "shell/app/Startup.h"
 #include "tests/shell/NewDesignPath.h"
 #include "tests/shell/PrivateConfig.h"
+#include "tests/support/LaunchProgram.h"
 
 #include <QSettings>
 #include <QString>
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvanta::testing {
@@ -46,18 +48,7 @@ class ShellTest : public ::testing::Test {
     }
 
     // Everything main does before its event loop runs, for a launch with these arguments.
-    void Start(std::vector<std::string> arguments = {})
-    {
-        RestoreStartupState();
-        ResetDrawingState();
-        arguments.insert(arguments.begin(), "orvanta");
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        int argc = int(arguments.size());
-        StartUp(argc, argv.data());
-    }
+    void Start(std::vector<std::string> arguments = {}) { LaunchProgram(std::move(arguments)); }
 
     // Start-up, the start-up timer and the way of a new design: the response window with the
     // first design.

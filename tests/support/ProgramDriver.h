@@ -14,6 +14,7 @@
 #include "platform/PrefsStore.h"
 #include "platform/TestSeams.h"
 #include "shell/app/Startup.h"
+#include "tests/support/LaunchProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -44,15 +45,7 @@ inline void Start(bool& exited, std::function<int(const PromptRequest&)> answer,
     seam::setRecordUrlsOnly(true);
     seam::setExitHook([&exited](int) { exited = true; });
     seam::setPromptAnswerer(std::move(answer));
-    RestoreStartupState();
-    ResetDrawingState();
-    arguments.insert(arguments.begin(), "orvanta");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    int argc = int(arguments.size());
-    StartUp(argc, argv.data());
+    testing::LaunchProgram(std::move(arguments));
 }
 
 // For a fuzz target: the offscreen platform, a home and configuration folder of the run's own, the
