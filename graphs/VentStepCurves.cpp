@@ -10,6 +10,7 @@
 #include "model/TotalCal.h"
 #include "model/VBcal.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
@@ -49,7 +50,8 @@ void LoadBoxStep()
 }
 
 // The time grid of a step curve: t from 0 by 0.05 up to the end time T that lands at the plot's
-// right edge.
+// right edge. A window longer than the plot can show at that step is sampled more coarsely, so
+// that a huge resonance frequency does not cost millions of points.
 std::vector<float> StepTimes()
 {
     std::vector<float> times;
@@ -62,15 +64,11 @@ std::vector<float> StepTimes()
     if (!std::isfinite(T)) {
         return times;
     }
+    const double step = std::max(0.05, double(T) / kMostStepIntervals);
     float t = 0;
-    while (T >= t) {
+    while (T >= t && times.size() <= kMostStepIntervals) {
         times.push_back(t);
-        const float next = static_cast<float>(t + 0.05);
-        // From 2^20 on a step of 0.05 no longer moves a float.
-        if (next == t) {
-            break;
-        }
-        t = next;
+        t = static_cast<float>(t + step);
     }
     return times;
 }

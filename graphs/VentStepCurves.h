@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +10,9 @@ namespace orvanta {
 void asDispOpt();
 void asOpt2();
 void asPlot();
+
+// A step curve has at most this many segments: about nine to a pixel of the 460-pixel plot.
+inline constexpr std::size_t kMostStepIntervals = 4096;
 
 // Step responses of the box, the boost filter and their sum over the step frame's time window.
 void StepPlot();

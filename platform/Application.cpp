@@ -9,7 +9,9 @@
 #include <QStyleFactory>
 #include <QUrl>
 
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace orvanta {
 
@@ -17,6 +19,28 @@ namespace {
 
 // Launch Services' "no application for this" status.
 constexpr OSStatus kNoApplicationErr = -10814;
+
+// What Qt says while the application object is made: shown once it is made. When no platform
+// could start (no display to connect to), one line says so instead of Qt's advice to reinstall.
+std::vector<QString>& heldMessages()
+{
+    static std::vector<QString> held;
+    return held;
+}
+
+void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        heldMessages().push_back(qFormatLogMessage(type, context, message));
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        std::fputs("orvanta: no display to open (DISPLAY is not set)\n", stderr);
+    else
+        std::fprintf(stderr, "orvanta: cannot open display \"%s\"\n", display.constData());
+    std::_Exit(1);
+}
 
 } // namespace
 
@@ -35,8 +59,14 @@ void InitPlatformLayer(int& argc, char** argv)
     // Every widget inside a window stays without a native window of its own, also when a sheet,
     // which has one, is put on the window: the window's filter must see all its input.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    if (!qApp)
+    if (!qApp) {
+        const QtMessageHandler previous = qInstallMessageHandler(holdWhileStarting);
         new QApplication(argc, argv);
+        qInstallMessageHandler(previous);
+        for (const QString& message : heldMessages())
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+        heldMessages().clear();
+    }
     platform::setLaunchArguments(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvanta"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -109,14 +110,6 @@ int httpStatus(QNetworkReply* reply)
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
-// The first word of a digest file ("hex  name" or just "hex"), in lower case.
-QByteArray digestOfText(const std::string& body)
-{
-    const QByteArray text = QByteArray::fromStdString(body).trimmed();
-    const qsizetype end = text.indexOf(' ');
-    return (end < 0 ? text : text.left(end)).trimmed().toLower();
-}
-
 struct Download {
     std::unique_ptr<QSaveFile> file;
     QCryptographicHash hash{QCryptographicHash::Sha256};
@@ -155,6 +148,16 @@ void fetchAs(TransferId id, const QUrl& url, int timeoutMs, std::size_t maxBytes
 }
 
 } // namespace
+
+std::string digestOfText(const std::string& body)
+{
+    const QByteArray text = QByteArray::fromStdString(body).trimmed();
+    // The name may follow spaces or a tab.
+    qsizetype end = 0;
+    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])))
+        ++end;
+    return text.left(end).toLower().toStdString();
+}
 
 bool isAllowedTransferUrl(const std::string& url)
 {
@@ -222,8 +225,8 @@ TransferId startVerifiedDownload(const std::string& url, const std::string& path
         // The digest runs under the same id, so that an abort reaches it too.
         fetchAs(id, QUrl(QString::fromStdString(url + ".sha256")), timeoutMs, 1024,
                 [download](const FetchResult& r) {
-                    const bool match =
-                        r.ok && r.status == 200 && digestOfText(r.body) == download->hash.result().toHex();
+                    const bool match = r.ok && r.status == 200 &&
+                                       digestOfText(r.body) == download->hash.result().toHex().toStdString();
                     if (!match)
                         download->file->cancelWriting();
                     download->done(match && download->file->commit());

@@ -35,6 +35,10 @@ TransferId startVerifiedDownload(const std::string& url, const std::string& path
                                  std::function<void(std::int64_t received, std::int64_t total)> progress,
                                  std::function<void(bool ok)> done);
 
+// The digest a downloaded digest file names: its first word ("hex  name" or just "hex"), in lower
+// case.
+std::string digestOfText(const std::string& body);
+
 // Stops a transfer; its done is not called. An ended or unknown transfer is ignored.
 void abortTransfer(TransferId id);
 

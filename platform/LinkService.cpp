@@ -130,7 +130,9 @@ class LinkObject : public QObject, protected QDBusContext {
         const QList<uint> characters =
             text.left(2 * qsizetype(PString::kMaxLength)).toUcs4().mid(0, qsizetype(PString::kMaxLength));
         event.text =
-            fromQStringExact(QString::fromUcs4(characters.data(), characters.size())).value_or(PString());
+            fromQStringExact(QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                                               characters.size()))
+                .value_or(PString());
         post(std::move(event));
     }
 

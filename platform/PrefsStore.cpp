@@ -3,6 +3,7 @@
 #include "platform/NumberText.h"
 #include "platform/QtText.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -21,8 +22,20 @@ QSettings& settings()
 {
     static std::unique_ptr<QSettings> store;
     const QString path = PrefsFilePath();
-    if (!store || store->fileName() != path)
+    if (!store || store->fileName() != path) {
         store = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        // A file that cannot be read as settings would be overwritten with the defaults at the
+        // next save: it is kept beside the new one instead.
+        // Qt reads the file at the first access, and only then knows whether it could.
+        store->allKeys();
+        if (store->status() == QSettings::FormatError) {
+            store.reset();
+            const QString kept = path + QStringLiteral(".broken");
+            QFile::remove(kept);
+            QFile::rename(path, kept);
+            store = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        }
+    }
     return *store;
 }
 

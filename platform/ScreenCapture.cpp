@@ -41,7 +41,7 @@ ImageRef CreateScreenImage(const HIRect& rect, WindowRef window)
         shot = widget->grab(QRect(widget->mapFromGlobal(area.topLeft()), area.size()));
     if (shot.isNull())
         return nullptr;
-    return std::make_shared<const BundleImage>(BundleImage{shot.toImage()});
+    return std::make_shared<const BundleImage>(BundleImage{shot.toImage(), {}});
 }
 
 bool WritePngFile(const ImageRef& image, const std::string& path)

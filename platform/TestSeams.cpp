@@ -1,6 +1,7 @@
 #include "platform/TestSeams.h"
 
 #include "platform/Bundle.h"
+#include "platform/HttpTransfer.h"
 #include "platform/PlatformInternal.h"
 
 #include <QAction>
@@ -21,7 +22,9 @@ std::string utf8(const QString& text)
 
 void reset()
 {
+    std::function<void(int)> exitHook = std::move(hooks().exitHook);
     hooks() = Hooks{};
+    hooks().exitHook = std::move(exitHook);
     // A test talks to servers of its own on this machine, never to the update address.
     hooks().loopbackOnly = true;
     setClock(std::nullopt);
@@ -39,6 +42,8 @@ void reset()
     registry.positionMethod = 0;
     registry.activationOrder.clear();
     resetTimers();
+    // A transfer of the process before must not end in this one.
+    endAllTransfers();
     resetLinkService();
     resetFileDialogs();
     resetMenus();

@@ -22,7 +22,8 @@ class QWidget;
 namespace orvanta::platform::test {
 
 // No windows, handlers, timers or recorded calls; only the application menu; the arrow cursor;
-// transfers only to hosts of this machine.
+// transfers only to hosts of this machine. The exit hook stays: a test process that once caught
+// its exit never really ends.
 void reset();
 
 struct Counters {

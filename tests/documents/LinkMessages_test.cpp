@@ -168,9 +168,10 @@ TEST_F(LinkMessagesTest, RefusedParameterMessagesChangeNothing)
         Receive(message);
         QCoreApplication::processEvents();
         EXPECT_EQ(seam::prompts().size(), prompts + (told ? 1 : 0));
-        if (told && seam::prompts().size() > prompts)
+        if (told && seam::prompts().size() > prompts) {
             EXPECT_EQ(seam::prompts().back().message,
                       "ALERT!   Uncalculate.  The driver cannot be designed.");
+        }
         EXPECT_EQ(FS2, 50) << "the built-in driver stays";
         EXPECT_EQ(QTS2, 0.4);
         EXPECT_EQ(s_SP2, PString("Test20-04"));

@@ -51,7 +51,7 @@ class SiblingProgram {
                 return QStringList();
             return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         };
-        QTest::qWaitFor([&] { return read().size() >= expected; }, waitMs);
+        static_cast<void>(QTest::qWaitFor([&] { return read().size() >= expected; }, waitMs));
         return read();
     }
 

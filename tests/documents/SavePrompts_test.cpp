@@ -3,12 +3,14 @@
 
 #include "documents/SavePrompts.h"
 #include "model/ResponseKind.h"
+#include "platform/PrefsStore.h"
 #include "shell/AppLinkState.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QSettings>
 
 #include <sys/resource.h>
 
@@ -42,6 +44,19 @@ class SavePromptTest : public DocumentTest {
     }
 
     bool Saved() const { return Bytes(Path("a.orvnx")) != saved; }
+
+    // The stored bounds go, so that only the way out can write them again.
+    static void ForgetPreferences()
+    {
+        QSettings(PrefsFilePath(), QSettings::IniFormat).remove(QStringLiteral("RespWndBounds"));
+    }
+
+    // A quit ends the process with status 0 once the preferences, with the response window's
+    // bounds, are written.
+    bool QuitWithPreferences() const
+    {
+        return Exited() && QSettings(PrefsFilePath(), QSettings::IniFormat).contains("RespWndBounds");
+    }
 
     std::string saved;
 };
@@ -84,7 +99,7 @@ std::vector<Leaving> WaysOut()
          },
          closed},
         {"Quit", [](SavePromptTest&) { seam::chooseMenuItem(kApplicationMenu, 6); },
-         [](const SavePromptTest& t) { return t.Exited(); }},
+         [](const SavePromptTest& t) { return t.QuitWithPreferences(); }},
         {"file handed in", [](SavePromptTest& t) { ClikOpenDocm(t.Path("other.orvnx")); },
          [](const SavePromptTest&) {
              return FindWindowByNumber(ResponseWindow) && DocumentTest::Title() == "other.orvnx";
@@ -100,6 +115,7 @@ TEST_F(SavePromptTest, EveryWayOutAsksFirstAndFollowsTheAnswer)
             exitStatus.reset();
             OpenChangedDocument();
             Answer(answer);
+            ForgetPreferences();
             const std::size_t asked = seam::prompts().size();
             way.raise(*this);
             Settle();
@@ -135,6 +151,7 @@ TEST_F(SavePromptTest, WithoutChangesNothingIsAsked)
         SaveAs(Path("a.orvnx"));
         SaveAs(Path("other.orvnx"));
         SaveAs(Path("a.orvnx"));
+        ForgetPreferences();
         const std::size_t asked = seam::prompts().size();
         way.raise(*this);
         Settle();
@@ -219,6 +236,7 @@ TEST_F(SavePromptTest, TheSaveDontSaveSheetSavesClosesOrQuits)
         exitStatus.reset();
         OpenChangedDocument();
         NavAskSDFlag = c.standardEdition;
+        ForgetPreferences();
         NavAskSaveDontWnd();
         ASSERT_TRUE(FindWindowByNumber(SaveChangesSheet));
         auto* question = qobject_cast<QLabel*>(seam::control(SaveChangesSheet, 401));
@@ -250,7 +268,7 @@ TEST_F(SavePromptTest, TheSaveDontSaveSheetSavesClosesOrQuits)
         EXPECT_FALSE(FindWindowByNumber(SaveChangesSheet));
         EXPECT_EQ(Saved(), c.saves);
         if (c.standardEdition) {
-            EXPECT_EQ(exitStatus, 0);
+            EXPECT_TRUE(QuitWithPreferences());
         } else {
             EXPECT_FALSE(exitStatus);
             EXPECT_FALSE(FindWindowByNumber(ResponseWindow));

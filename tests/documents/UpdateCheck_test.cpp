@@ -46,9 +46,13 @@ class TestServer {
   public:
     enum class Mode { Answer, Silent, Close, CutHalfWay, PauseHalfWay, Endless, Drip };
     struct Route {
-        int status = 200;
+        Route(int status = 200, QByteArray body = {}, Mode mode = Mode::Answer, QByteArray extraHeaders = {})
+            : status(status), body(std::move(body)), mode(mode), extraHeaders(std::move(extraHeaders))
+        {
+        }
+        int status;
         QByteArray body;
-        Mode mode = Mode::Answer;
+        Mode mode;
         QByteArray extraHeaders;
     };
 
@@ -464,8 +468,9 @@ TEST_F(UpdateCheckTest, ARunningDownloadCanBeStopped)
             QTest::keyClick(seam::window(UpdateWindow)->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
         EXPECT_FALSE(FindWindowByNumber(UpdateWindow));
         EXPECT_EQ(exitStatus.has_value(), way == Way::Quit);
-        if (way != Way::Quit)
+        if (way != Way::Quit) {
             EXPECT_TRUE(seam::menu(kResponseMenu)->enabled);
+        }
         EXPECT_TRUE(QTest::qWaitFor([this] { return server.hangUps == 1; }, 2000));
         EXPECT_EQ(QDir(home.path() + QStringLiteral("/Downloads")).entryList(QDir::Files), QStringList());
     }

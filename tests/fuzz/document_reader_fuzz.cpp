@@ -1,13 +1,15 @@
 // Any bytes as a design document: the reader either refuses the file, with the design left as it
 // was, or takes it into a design whose every value is a finite number; such a design saved and
-// read again saves to the same bytes.
+// read again saves to the same bytes. Then the file is handed to the program over a design, as the
+// desktop hands it: the program refuses it with the design it shows unchanged, or opens it and
+// every value and result it shows is a finite number.
 
 #include "../support/ProgramDriver.h"
 
 #include "documents/DesignFile.h"
+#include "documents/OpenSave.h"
 #include "platform/FileChannel.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -22,6 +24,7 @@ using namespace orvanta;
 using namespace orvanta::driver;
 
 QTemporaryDir* folder = nullptr;
+bool exited = false;
 
 void Fail(const std::string& why)
 {
@@ -52,20 +55,44 @@ QByteArray Save(const QString& path)
     return file.readAll();
 }
 
+// The file handed in over a design of the built-in driver.
+void OpenInProgram(const QString& path)
+{
+    SetFileErrorHandler({});
+    Start(exited, [](const PromptRequest&) { return 1; });
+    if (!OpenResponseWindow())
+        Fail("the response window did not open");
+    const auto shown = DesignValues();
+    const std::size_t prompts = seam::prompts().size();
+    ClikOpenDocm(path.toStdString());
+    Settle();
+    bool refused = false;
+    for (std::size_t i = prompts; i < seam::prompts().size(); ++i)
+        refused = refused || seam::prompts()[i].message == kFileErrorMessage;
+    if (refused) {
+        if (const std::string changed = ChangedValue(shown, DesignValues()); !changed.empty())
+            Fail("a refused file changed the design shown: " + changed);
+    } else if (!seam::window(ResponseWindow)) {
+        Fail("an opened file shows no response window");
+    } else if (const std::string broken = BrokenInvariant(); !broken.empty()) {
+        Fail("an opened file shows " + broken);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Never destroyed: Qt tears down its thread storage before static destructors run.
-    static QCoreApplication* app = new QCoreApplication(*argc, *argv);
-    (void)app;
+    InitProgramProcess(argc, argv);
     folder = new QTemporaryDir;
-    SetFileErrorHandler([](const std::string&, const std::string&) {});
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The reader alone, without alerts.
+    seam::reset();
+    SetFileErrorHandler([](const std::string&, const std::string&) {});
     RestoreStartupState();
     {
         QFile file(Path("in.orvnx"));
@@ -77,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!record) {
         if (const std::string changed = ChangedValue(before, DesignValues()); !changed.empty())
             Fail("a refused file changed the design: " + changed);
+        OpenInProgram(Path("in.orvnx"));
         return 0;
     }
     TakeDesignRecord(*record);
@@ -91,5 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TakeDesignRecord(*again);
     if (Save(Path("twice.orvnx")) != saved)
         Fail("a design read back saves to other bytes");
+    OpenInProgram(Path("in.orvnx"));
     return 0;
 }

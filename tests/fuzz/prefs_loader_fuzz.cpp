@@ -1,8 +1,11 @@
-// Any bytes as the preferences file: loading never crashes, and every value it leaves is one the
-// windows and the design can use.
+// Any bytes as the preferences file: loading never crashes, every value it leaves is one the
+// windows and the design can use, and what it leaves, window rectangles included, saved and loaded
+// again comes back the same.
 
+#include "graphs/SharedShellState.h"
 #include "model/SystemType.h"
 #include "model/VentDesign.h"
+#include "platform/PlatformTypes.h"
 #include "shell/InterfaceState.h"
 #include "shell/Prefs.h"
 
@@ -13,7 +16,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -22,6 +27,26 @@ QTemporaryDir* folder = nullptr;
 bool IsFlag(std::int32_t v)
 {
     return v == 0 || v == 1;
+}
+
+// Every preference as loaded, bit for bit.
+std::string Loaded()
+{
+    using namespace orvanta;
+    std::string text;
+    for (const Rect& r : {RespWndBounds, SysSelWndBounds, PrefeBounds})
+        text += std::to_string(r.top) + "," + std::to_string(r.left) + "," + std::to_string(r.bottom) + "," +
+                std::to_string(r.right) + " ";
+    for (const std::int32_t v :
+         {BoundsCheck, SnapRegionCheck, SoundCheck, SystemCheck, SysSelBtnNum, PrintDateCheck, UpdateForCheck,
+          InitSetupCheck, PrintParamCheck, InputPowerCheck})
+        text += std::to_string(v) + " ";
+    for (const double v : {InputPower, PortThickness, LVP, LVD}) {
+        char bits[32];
+        std::snprintf(bits, sizeof bits, "%a ", v);
+        text += bits;
+    }
+    return text;
 }
 
 } // namespace
@@ -59,5 +84,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         std::isfinite(LVP) && std::isfinite(LVD);
     if (!flags || !values)
         std::abort();
+
+    const std::string loaded = Loaded();
+    SavePrefs();
+    SetPreferenceDefaults();
+    LoadPrefs();
+    if (Loaded() != loaded) {
+        std::fprintf(stderr, "prefs_loader: loaded %s\nsaved and loaded again %s\n", loaded.c_str(),
+                     Loaded().c_str());
+        std::abort();
+    }
     return 0;
 }

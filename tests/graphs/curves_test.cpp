@@ -488,6 +488,34 @@ TEST_F(CurvesTest, StepCurvesNeedAFinitePositiveTimeScale)
     EXPECT_TRUE(RecordLines(StepPlot).empty());
 }
 
+// A huge but finite resonance frequency stretches the time window to millions of 0.05 steps; the
+// plot still gets at most its bound of segments per curve, running from the left edge to the right.
+TEST_F(CurvesTest, StepCurvesOfAHugeWindowStayWithinTheirBound)
+{
+    struct Case {
+        double fs, timeScale;
+    };
+    for (const Case c : {Case{1e4, 0.5}, Case{1e9, 100}, Case{1e9, 0.5}, Case{1e20, 1}, Case{1e30, 0.5}}) {
+        SCOPED_TRACE("FS " + std::to_string(c.fs) + " timeScale " + std::to_string(c.timeScale));
+        Design(2, "st");
+        FS = c.fs;
+        timeScale = c.timeScale;
+        const std::vector<DrawCall> lines = RecordLines(StepPlot);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_LE(lines.size(), 3 * kMostStepIntervals);
+        // More than a few hundred segments: the curves are still drawn at the plot's resolution.
+        EXPECT_GE(lines.size(), 3 * (kMostStepIntervals - 1));
+        double left = 1e9;
+        double right = -1e9;
+        for (const DrawCall& line : lines) {
+            left = std::min(left, line.x1);
+            right = std::max(right, line.x);
+        }
+        EXPECT_NEAR(left, 46, 1e-6);
+        EXPECT_NEAR(right, 506, 0.5);
+    }
+}
+
 struct AmpCase {
     int scale, magni;
     double spl, sift, attenuation, y;

@@ -10,6 +10,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace orvanta;
 
@@ -108,3 +111,18 @@ TEST(Reachability, FollowsNetworkManagersStateAndCountsNoAnswerAsUp)
 }
 
 } // namespace
+
+// The digest a digest file names, however its tools separate the name.
+TEST(DigestText, IsTheFirstWordInLowerCase)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"0a1b\n", "0a1b"},
+        {"0A1B  Orvanta.zip\n", "0a1b"},
+        {"0a1b *Orvanta.zip", "0a1b"},
+        {"0a1b\tOrvanta.zip\n", "0a1b"},
+        {"  0a1b\r\n", "0a1b"},
+        {"", ""},
+    };
+    for (const auto& [body, digest] : cases)
+        EXPECT_EQ(digestOfText(body), digest) << body;
+}

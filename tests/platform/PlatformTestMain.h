@@ -12,12 +12,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace orvanta::testing {
 
 class PlatformReset : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override { orvanta::platform::test::reset(); }
-    void OnTestEnd(const ::testing::TestInfo&) override { orvanta::platform::test::reset(); }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        orvanta::platform::test::reset();
+        // The hook belongs to the test that set it.
+        orvanta::platform::test::setExitHook(nullptr);
+    }
 };
+
+// A test that really ends the process would otherwise pass with whatever it had not checked yet.
+inline bool testsFinished = false;
 
 inline int RunPlatformTests(int argc, char** argv)
 {
@@ -26,7 +37,15 @@ inline int RunPlatformTests(int argc, char** argv)
     orvanta::InitPlatformLayer(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new PlatformReset);
-    return RUN_ALL_TESTS();
+    std::atexit([] {
+        if (!testsFinished) {
+            std::fputs("the process ended before its tests did\n", stderr);
+            std::_Exit(1);
+        }
+    });
+    const int status = RUN_ALL_TESTS();
+    testsFinished = true;
+    return status;
 }
 
 } // namespace orvanta::testing

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 using namespace orvanta;
 
@@ -119,3 +120,35 @@ TEST_F(PrefsStoreTest, MissingKeysAndOtherKindsKeepTheDefault)
 }
 
 } // namespace
+
+// A file that cannot be read as settings at all gives the defaults, and is kept under another name
+// beside the one that the next save writes.
+TEST_F(PrefsStoreTest, ABrokenFileIsKeptBesideTheNewOne)
+{
+    const std::vector<QByteArray> broken{QByteArray("[General\nBoundsCheck=1\n"),
+                                         QByteArray("BoundsCheck=1\nSoundCheck\n"),
+                                         QByteArray("\x01\x02\xff\xfe junk\n"), QByteArray("\0\0\0", 3)};
+    for (const QByteArray& bytes : broken) {
+        SCOPED_TRACE(bytes.toStdString());
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        setenv("XDG_CONFIG_HOME", qPrintable(folder.path()), 1);
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Orvanta")));
+        QFile f(PrefsFilePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+
+        std::int32_t bounds = 0;
+        CFPrefsGetLong("BoundsCheck", bounds, 7);
+        EXPECT_EQ(bounds, 7);
+        CFPrefsSetLong("SoundCheck", 1);
+        CFPrefsAppSynchronize();
+
+        QFile kept(PrefsFilePath() + QStringLiteral(".broken"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), bytes);
+        EXPECT_EQ(fileText(), QByteArray("[General]\nSoundCheck=1\n"));
+    }
+    setenv("XDG_CONFIG_HOME", qPrintable(config.path()), 1);
+}

@@ -1,6 +1,8 @@
-// Drives the whole program with random clicks, keys, menu commands, field texts, pointer moves and
-// window closes through the platform's seams, as an impatient user would, and stops at the first
-// design value or field text that is not a finite number, or at a step that takes too long.
+// Drives the whole program with random clicks, keys, menu commands, field texts, pointer moves,
+// window closes and answers to its prompts, file, page setup and print dialogs through the
+// platform's seams, as an impatient user would, with messages from a sibling program on the session
+// bus between them, and stops at the first design value or field text that is not a finite
+// number, or at a step that takes too long.
 //   random_run [--seed N] [--steps N] [--seconds S]
 // Exit status 0 when every step kept the invariants; a crash or a sanitizer report ends it too.
 
@@ -9,6 +11,10 @@
 #include "platform/PrefsStore.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -20,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -36,6 +43,10 @@ constexpr int kStepSeconds = 20; // one step longer than this is a hang
 std::mt19937 rng;
 long step = 0;
 bool exited = false;
+// What the run answered and sent, for its summary.
+int fileAnswers = 0;
+int printAnswers = 0;
+int messagesSent = 0;
 
 int Pick(int n)
 {
@@ -108,10 +119,78 @@ void RandomMenu()
     seam::chooseMenuItem(id, 1 + Pick(static_cast<int>(info->items.size())));
 }
 
+// The sheets a person answers: a prompt's buttons, the file dialogs with a file of the run's own
+// folder (or none), the page setup and print dialogs (printing into a file of that folder).
+int AnswerPrompt(const PromptRequest& request)
+{
+    return request.buttons.empty() ? 1 : 1 + Pick(static_cast<int>(request.buttons.size()));
+}
+
+void AnswerDialogs()
+{
+    seam::setFileDialogAnswerer([](const NavDialogCreationOptions&) -> std::optional<std::string> {
+        static const std::vector<std::string> names = {
+            "", "a.orvnx", "b.orvnx", "c.orvnxsta", "d.orvnx.png", "shot.png", "no-folder/e.orvnx"};
+        const std::string& name = PickOf(names);
+        ++fileAnswers;
+        if (name.empty())
+            return std::nullopt;
+        return QDir::current().filePath(QString::fromStdString(name)).toStdString();
+    });
+    seam::setPageSetupAnswerer([](const seam::PageSetupValues& shown) {
+        static const double scales[] = {100, 50, 400, 1, 1000};
+        seam::PageSetupAnswer answer{Pick(4) != 0, shown};
+        answer.values.scale = scales[Pick(5)];
+        answer.values.landscape = Pick(2) == 0;
+        return answer;
+    });
+    seam::setPrintDialogAnswerer([](const seam::PrintDialogRequest&) {
+        seam::PrintDialogAnswer answer;
+        ++printAnswers;
+        answer.accepted = Pick(4) != 0;
+        answer.pdfFile = QDir::current().filePath(QStringLiteral("page.pdf")).toStdString();
+        return answer;
+    });
+}
+
+// A message from a sibling program: a second client on the session bus, as the siblings are.
+void RandomMessage()
+{
+    static QDBusConnection sibling =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("random_run_sibling"));
+    // Only to this run's own program: on a shared bus the name may be another program's.
+    const QDBusConnection own = QDBusConnection::sessionBus();
+    if (!sibling.isConnected() || !own.interface() ||
+        own.interface()->serviceOwner(QStringLiteral("orvanta.link.Orvn")).value() != own.baseService())
+        return;
+    static const std::vector<std::string> texts = {
+        "HideOrvn",
+        "OpenOrvn",
+        "SaveOrvn",
+        "YesBootedSndl",
+        "IamFreeFromSndl",
+        "ShowSaveFileOrvnFromPmra",
+        "DUMMY#  Box-8  40-3000  20  30  40  0.4  0.45  5  1  6  100  200  5  100  0.5  ",
+        "DUMMY#  Box-8  1e9  20  30  40  0.4  0.45  5  1  6  100  200  5  100  0.5  ",
+        ""};
+    std::string text = PickOf(texts);
+    if (Pick(4) == 0)
+        text = RandomText();
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QStringLiteral("orvanta.link.Orvn"), QStringLiteral("/orvanta/link"),
+                                       QStringLiteral("orvanta.link.Messages"), QStringLiteral("Text"));
+    call << QString::fromLatin1(text.data(), qsizetype(text.size()));
+    messagesSent += sibling.send(call) ? 1 : 0;
+}
+
 void RandomStep()
 {
     const std::vector<WindowNumber> open = OpenWindows();
-    const int action = Pick(10);
+    const int action = Pick(11);
+    if (action == 10) {
+        RandomMessage();
+        return;
+    }
     if (action == 0) {
         seam::firePendingTimers();
         return;
@@ -190,10 +269,8 @@ int main(int argc, char** argv)
         ~EndTransfers() { endAllTransfers(); }
     } endTransfers;
 
-    const auto answer = [](const PromptRequest& request) {
-        return request.buttons.empty() ? 1 : 1 + Pick(static_cast<int>(request.buttons.size()));
-    };
-    Start(exited, answer);
+    Start(exited, AnswerPrompt);
+    AnswerDialogs();
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     int restarts = 0;
     for (step = 0; steps < 0 ? std::chrono::steady_clock::now() < end : step < steps; ++step) {
@@ -208,12 +285,13 @@ int main(int argc, char** argv)
         if (exited) {
             exited = false;
             ++restarts;
-            const auto answer = [](const PromptRequest& request) {
-                return request.buttons.empty() ? 1 : 1 + Pick(static_cast<int>(request.buttons.size()));
-            };
-            Start(exited, answer);
+            Start(exited, AnswerPrompt);
+            AnswerDialogs();
         }
     }
-    std::printf("random_run: %ld steps, %d restarts, invariants kept\n", step, restarts);
+    std::printf(
+        "random_run: %ld steps, %d restarts, %d file and %d print dialogs answered, %d messages sent, "
+        "invariants kept\n",
+        step, restarts, fileAnswers, printAnswers, messagesSent);
     return 0;
 }

@@ -6,12 +6,14 @@
 
 #include "graphs/DrawingState.h"
 #include "model/DesignRecords.h"
-#include "platform/Application.h"
+#include "platform/PrefsStore.h"
 #include "platform/TestSeams.h"
 #include "shell/app/Startup.h"
 #include "tests/shell/NewDesignPath.h"
 #include "tests/shell/PrivateConfig.h"
+#include "tests/support/LaunchProgram.h"
 
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvanta::testing {
@@ -30,6 +33,10 @@ class ShellTest : public ::testing::Test {
     {
         ASSERT_TRUE(config.isValid());
         setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+        // The update check that a launch or a loaded document starts asks a loopback port where
+        // nothing listens, never the web site.
+        QSettings(PrefsFilePath(), QSettings::IniFormat)
+            .setValue(QStringLiteral("Update/BaseUrl"), QStringLiteral("http://127.0.0.1:9"));
         SetSeams();
     }
 
@@ -41,19 +48,7 @@ class ShellTest : public ::testing::Test {
     }
 
     // Everything main does before its event loop runs, for a launch with these arguments.
-    void Start(std::vector<std::string> arguments = {})
-    {
-        RestoreStartupState();
-        ResetDrawingState();
-        arguments.insert(arguments.begin(), "orvanta");
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        int argc = int(arguments.size());
-        InitPlatformLayer(argc, argv.data());
-        StartUp();
-    }
+    void Start(std::vector<std::string> arguments = {}) { LaunchProgram(std::move(arguments)); }
 
     // Start-up, the start-up timer and the way of a new design: the response window with the
     // first design.

@@ -736,15 +736,18 @@ TEST_F(DispatchTest, EveryRoutedKeyAndWindowEventReachesItsAction)
         WindowEvent(EventKind::WindowGetClickActivation),
     };
     for (const WindowNumber n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}) {
-        for (const EventRecord& event : unrouted)
+        for (const EventRecord& event : unrouted) {
             EXPECT_EQ(RouteWindowEvent(event, n), eventNotHandledErr)
                 << "window " << n << " kind " << event.kind;
-        if (n != PreferencesWindow)
+        }
+        if (n != PreferencesWindow) {
             EXPECT_EQ(RouteWindowEvent(WindowEvent(EventKind::WindowBoundsChanged), n), eventNotHandledErr)
                 << n;
-        if (n != ResponseWindow)
+        }
+        if (n != ResponseWindow) {
             EXPECT_EQ(RouteWindowEvent(WindowEvent(EventKind::WindowDragStarted), n), eventNotHandledErr)
                 << n;
+        }
         if (n != ResponseWindow && n != SystemSelectWindow) {
             EXPECT_EQ(RouteWindowEvent(WindowEvent(EventKind::WindowDragCompleted), n), eventNotHandledErr)
                 << n;
@@ -1038,8 +1041,9 @@ TEST_F(DispatchTest, StartUpTimerOpensTheFirstWindowOnlyWhenNothingCame)
         Settle();
         EXPECT_EQ(Up(DefaultParametersWindow), first == First::Nothing);
         EXPECT_EQ(Up(ResponseWindow), first == First::Document);
-        if (first != First::Message)
+        if (first != First::Message) {
             EXPECT_EQ(OpenWndNum, first == First::Nothing ? DefaultParametersWindow : ResponseWindow);
+        }
         EXPECT_EQ(seam::pendingTimerCount(), 0);
     }
 }

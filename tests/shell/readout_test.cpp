@@ -331,8 +331,9 @@ TEST_F(ReadoutTest, ReadoutBeforeItsGraphWasDrawn)
         OwnVentedBox();
         ReDispResposeWnd();
         Pointer(170); // 35.2 Hz
-        if (c.absolute)
+        if (c.absolute) {
             ASSERT_TRUE(platform::test::chooseMenuItem(kViewMenu, 2));
+        }
         const std::vector<DrawCall> texts = ReadoutTexts(
             Recorded([&] { ASSERT_TRUE(platform::test::chooseMenuItem(kResponseMenu, c.item)); }));
         ASSERT_EQ(texts.size(), 2U);

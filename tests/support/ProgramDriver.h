@@ -11,12 +11,15 @@
 #include "model/FilterDesign.h"
 #include "model/VentDesign.h"
 #include "platform/Alerts.h"
-#include "platform/Application.h"
+#include "platform/PrefsStore.h"
 #include "platform/TestSeams.h"
 #include "shell/app/Startup.h"
+#include "tests/support/LaunchProgram.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -32,26 +35,21 @@ namespace orvanta::driver {
 
 namespace seam = orvanta::platform::test;
 
-// Everything main does before its event loop, with delays and URLs recorded only, an exit that
-// only sets `exited`, and prompts answered by `answer`.
-inline void Start(bool& exited, std::function<int(const PromptRequest&)> answer)
+// Everything main does before its event loop, for a launch with these arguments, with delays and
+// URLs recorded only, an exit that only sets `exited`, and prompts answered by `answer`.
+inline void Start(bool& exited, std::function<int(const PromptRequest&)> answer,
+                  std::vector<std::string> arguments = {})
 {
     seam::reset();
     seam::setInstantDelays(true);
     seam::setRecordUrlsOnly(true);
     seam::setExitHook([&exited](int) { exited = true; });
     seam::setPromptAnswerer(std::move(answer));
-    RestoreStartupState();
-    ResetDrawingState();
-    static char name[] = "orvanta";
-    static char* argv[] = {name, nullptr};
-    static int argc = 1;
-    InitPlatformLayer(argc, argv);
-    StartUp();
+    testing::LaunchProgram(std::move(arguments));
 }
 
-// For a fuzz target: the offscreen platform, a home and configuration folder of the run's own, and
-// the application object, which is never destroyed (Qt tears down its thread storage before
+// For a fuzz target: the offscreen platform, a home and configuration folder of the run's own, the
+// application object, which is never destroyed (Qt tears down its thread storage before
 // static destructors run).
 inline void InitProgramProcess(int* argc, char*** argv)
 {
@@ -61,6 +59,10 @@ inline void InitProgramProcess(int* argc, char*** argv)
     setenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit().constData(), 1);
     static QApplication* app = new QApplication(*argc, *argv);
     (void)app;
+    // The update check that a launch, a document or a message starts asks a loopback port where
+    // nothing listens, never the web site.
+    QSettings(PrefsFilePath(), QSettings::IniFormat)
+        .setValue(QStringLiteral("Update/BaseUrl"), QStringLiteral("http://127.0.0.1:9"));
 }
 
 // Lets the timers due and the posted events run.
@@ -70,6 +72,20 @@ inline void Settle()
         seam::firePendingTimers();
         QApplication::processEvents();
     }
+}
+
+// Lets them run until the window is open, for at most two seconds: what waits for a transfer to
+// end (the update check a message starts) has its answer by then.
+inline bool SettleUntilOpen(WindowNumber n)
+{
+    QElapsedTimer clock;
+    clock.start();
+    Settle();
+    while (!seam::window(n) && clock.elapsed() < 2000) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        Settle();
+    }
+    return seam::window(n) != nullptr;
 }
 
 inline std::vector<WindowNumber> OpenWindows()
