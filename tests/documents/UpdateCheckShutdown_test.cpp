@@ -74,7 +74,7 @@ int EndWhileLookupRuns(const char* document, Ending ending, int quitAfterMs)
     CFPrefsSetPString(PString("Update/BaseUrl"), PString(std::string("https://") + kStalledHost));
     CFPrefsAppSynchronize();
     StartUp();
-    auto* quit = new QTimer;
+    auto* quit = new QTimer(qApp);
     quit->setInterval(10);
     QObject::connect(quit, &QTimer::timeout, [quit, ending, quitAfterMs] {
         QWidget* window = seam::window(ResponseWindow);

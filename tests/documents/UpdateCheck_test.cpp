@@ -683,6 +683,9 @@ TEST_F(UpdateCheckTest, OldArchiveGoesToTheTrashWhenTheDataFolderIsMissing)
 // more of it than it writes, and stops at the size limit.
 TEST_F(UpdateCheckTest, AFastBodyWithoutEndKeepsMemoryBounded)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's own memory hides the program's";
+#endif
     FastEndlessServer fast;
     SetSetting(QStringLiteral("Update/BaseUrl"), fast.baseUrl());
     SetSetting(QStringLiteral("Update/MaxDownloadMiB"), 160);
