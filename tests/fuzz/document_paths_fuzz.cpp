@@ -64,7 +64,7 @@ void Prepare()
     Start(exited, [](const PromptRequest&) { return 1; });
     if (!OpenResponseWindow())
         Fail("the response window did not open");
-    if (!OpenFileForOutput(1, QString::fromStdString(Prepared(0))) || !WriteFile() || !CloseFile(1))
+    if (!OpenFileForOutput(1, Prepared(0)) || !WriteFile() || !CloseFile(1))
         Fail("cannot save the prepared document");
     const QByteArray document = Bytes(0);
     for (const std::size_t n : {1, 2}) {
