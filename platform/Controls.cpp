@@ -288,10 +288,12 @@ bool showHelpTag(QWidget* widget, const ControlRecord& control)
 
 // Pointer crossings, help tags, the hits Qt has no signal for, and no wheel on popups, tabs
 // and sliders.
-// Holds a removed control's widget until the deferred deletion, unless it is taken back.
+// Holds a removed control's widget, hidden, until a control of its number is defined again or
+// its window goes: a switch between graphs takes the legends' widgets back with the palettes
+// the style keyed its pictures under.
 class RemovedWidget : public QObject {
   public:
-    RemovedWidget(QWidget* widget, int kind) : widget(widget), kind(kind) {}
+    RemovedWidget(QWidget* widget, int kind, QObject* window) : QObject(window), widget(widget), kind(kind) {}
     ~RemovedWidget() override { delete widget.data(); }
 
     QPointer<QWidget> widget;
@@ -863,9 +865,10 @@ void removeControl(WindowRecord& window, ControlNumber n)
     if (record.widget) {
         record.widget->hide();
         if (isReusable(record.kind)) {
-            auto* removed = new RemovedWidget(record.widget, record.kind);
-            removed->deleteLater();
-            window.removedWidgets[n] = removed;
+            QPointer<QObject>& kept = window.removedWidgets[n];
+            if (kept)
+                kept->deleteLater();
+            kept = new RemovedWidget(record.widget, record.kind, window.content);
         } else {
             record.widget->deleteLater();
         }
@@ -882,7 +885,10 @@ QWidget* reclaimWidget(WindowRecord& window, const ControlRecord& record)
         return nullptr;
     auto* removed = static_cast<RemovedWidget*>(it->second.data());
     window.removedWidgets.erase(it);
-    if (!removed || removed->kind != record.kind || !removed->widget ||
+    if (!removed)
+        return nullptr;
+    removed->deleteLater();
+    if (removed->kind != record.kind || !removed->widget ||
         !removed->widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
         return nullptr;
     QWidget* widget = removed->widget;
@@ -891,7 +897,10 @@ QWidget* reclaimWidget(WindowRecord& window, const ControlRecord& record)
         widget->setParent(window.content);
     widget->setGeometry(kFreshGeometry);
     widget->setEnabled(true);
-    widget->setPalette(QPalette());
+    // Setting even the inherited palette again gives the widget a palette of a new key, under
+    // which the style caches its pictures afresh.
+    if (widget->testAttribute(Qt::WA_SetPalette))
+        widget->setPalette(QPalette());
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         // A tracking area sets hovering; a tool button hovers from the start.
         label->setAttribute(Qt::WA_Hover, false);
@@ -967,6 +976,9 @@ void removeAllControls(WindowRecord& window)
         if (record.handle)
             record.handle->widget = nullptr;
     window.controls.clear();
+    for (const auto& [number, removed] : window.removedWidgets)
+        if (removed)
+            removed->deleteLater();
     window.removedWidgets.clear();
 }
 

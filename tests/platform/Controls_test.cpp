@@ -11,6 +11,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -523,6 +525,31 @@ TEST(Controls, AControlDefinedAgainAfterRemovalIsNew)
     DefineControl(71, {.rect = RectLTRB(20, 300, 60, 316), .kind = ControlKind::PushButton});
     EXPECT_NE(test::control(ResponseWindow, 71), label);
     EXPECT_TRUE(qobject_cast<QPushButton*>(test::control(ResponseWindow, 71)));
+}
+
+// A switch between graphs removes the legends' widgets and defines them again after the event
+// loop ran: the hidden widget is taken back with the palette the style keyed its pictures under,
+// and the switches leave no widgets behind.
+TEST(Controls, ARemovedControlsWidgetWaitsHiddenForItsNumberWithItsPalette)
+{
+    openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
+    const ControlSettings triangle = {.rect = RectLTRB(20, 300, 34, 314),
+                                      .kind = ControlKind::Triangle + ControlKind::TriangleAutoToggle};
+    DefineControl(74, triangle);
+    QWidget* const widget = test::control(ResponseWindow, 74);
+    const qint64 palette = widget->palette().cacheKey();
+    const qsizetype children = test::content(ResponseWindow)->children().size();
+    for (int i = 0; i < 3; ++i) {
+        RemoveControl(74);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(widget->isHidden());
+        DefineControl(74, triangle);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(test::control(ResponseWindow, 74), widget);
+        EXPECT_FALSE(widget->isHidden());
+        EXPECT_EQ(widget->palette().cacheKey(), palette);
+        EXPECT_EQ(test::content(ResponseWindow)->children().size(), children);
+    }
 }
 
 // The response window's tab control 203 with its two panes, made hidden; returns the content area.
