@@ -300,11 +300,11 @@ class RemovedWidget : public QObject {
     const int kind;
 };
 
-// Labels, pictures and triangles: the kinds the windows define again at every redraw, whose
-// whole widget state reclaimWidget sets back.
+// Labels, pictures, triangles and sliders: the kinds the windows define again at every redraw,
+// whose whole widget state reclaimWidget sets back.
 bool isReusable(int kind)
 {
-    return kind == ControlKind::StaticText || isPicture(kind) || isTriangle(kind);
+    return kind == ControlKind::StaticText || isPicture(kind) || isTriangle(kind) || isSlider(kind);
 }
 
 // A static text paints what QLabel paints through the style (QPainter::drawText's layout, drawn
@@ -910,6 +910,14 @@ QWidget* reclaimWidget(WindowRecord& window, const ControlRecord& record)
         triangle->setDown(false);
         triangle->setChecked(false);
         updateTriangleArrow(triangle, record.kind);
+    } else if (auto* slider = qobject_cast<QSlider*>(widget)) {
+        // As QSlider starts, with the page step createWidget gives it.
+        const QSignalBlocker blocker(slider);
+        slider->setSliderDown(false);
+        slider->setRange(0, 99);
+        slider->setValue(0);
+        slider->setOrientation(Qt::Horizontal);
+        slider->setInvertedAppearance(false);
     }
     return widget;
 }
