@@ -1,8 +1,9 @@
-// The program's peak resident memory after a person has seen everything: a new vented design,
-// every graph and view of the Response menu, with the readout closed and open, and the Vent Design
-// sheet; then after 1,000 switches to the System Profile and back, with the resident memory's
-// growth over the last 900 of them. It prints "name KiB" lines for scripts/bench, which sets
-// its display and reads the floor from bench/memory_floor.
+// The program's peak resident memory after a person has seen everything: a new vented design
+// made through the Default Parameters window, System Select and the Initial Setup; every graph
+// and view of the Response menu, with the readout closed and open, and the Vent Design sheet;
+// then after 1,000 switches to the System Profile and back, with the resident memory's growth
+// over the last 900 of them. It prints "name KiB" lines for scripts/bench, which sets its
+// display and reads the floor from bench/memory_floor.
 
 #include "bench/WindowSupport.h"
 
@@ -37,6 +38,7 @@ int main()
 {
     constexpr int kItems[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14};
     bench::StartProgram(3);
+    std::printf("design %ld\n", StatusKib("VmHWM"));
     for (const int item : kItems)
         Show(item);
     bench::OpenReadout();

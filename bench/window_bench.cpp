@@ -125,6 +125,15 @@ void BM_Readout(benchmark::State& state, const Item& item)
     });
 }
 
+// A turn of the event loop with nothing to do, with the wait for the server: the floor under
+// every figure here, which no painting baseline holds.
+void BM_EmptyTurn(benchmark::State& state)
+{
+    bench::StartProgram(3);
+    for (auto _ : state)
+        bench::FinishEventLoopTurn();
+}
+
 // The Nyquist readout: the slider dragged one step, and one step of its arrow.
 void BM_SliderDrag(benchmark::State& state)
 {
@@ -278,6 +287,7 @@ const bool kRegistered = [] {
         if (const Item& item = kItems[i]; std::string(item.name) != "nq")
             Register(std::string("Readout/") + item.name,
                      [&item](benchmark::State& s) { BM_Readout(s, item); });
+    Register("EventLoop/empty_turn", BM_EmptyTurn);
     Register("Slider/nyquist_drag", BM_SliderDrag);
     Register("Slider/nyquist_arrow", BM_SliderArrow);
     Register("VentDesign/open", BM_VentDesignOpen);
