@@ -31,7 +31,7 @@
 #include <string>
 #include <system_error>
 
-#if QT_CONFIG(xcb)
+#if QT_CONFIG(xcb) && defined(ORVANTA_BENCH_XCB)
 #include <xcb/xcb.h>
 #endif
 
@@ -51,7 +51,7 @@ inline void StartPlatform()
 // (exposes, configures) are then queued. Nothing to wait for off a display.
 inline void SyncWithDisplay()
 {
-#if QT_CONFIG(xcb)
+#if QT_CONFIG(xcb) && defined(ORVANTA_BENCH_XCB)
     // The offscreen platform answers for the X11 interface too, without a connection.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
