@@ -8,6 +8,7 @@
 #include "platform/Drawing.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -41,8 +42,9 @@ class PaintBaseline {
             } else if (call.kind == DrawCall::Kind::Image) {
                 const std::optional<std::string> path = BundleResourcePath(call.imageName, call.imageFolder);
                 if (QImage image(path ? QString::fromStdString(*path) : QString()); !image.isNull())
-                    images_.push_back({QRectF(QPointF(call.x, call.y), QPointF(call.x1, call.y1)).normalized(),
-                                       std::move(image)});
+                    images_.push_back(
+                        {QRectF(QPointF(call.x, call.y), QPointF(call.x1, call.y1)).normalized(),
+                         std::move(image)});
             }
         }
     }
@@ -51,11 +53,14 @@ class PaintBaseline {
     std::size_t texts() const { return texts_.size(); }
     std::size_t shapes() const { return shapes_.size() + images_.size(); }
 
-    // Paints on a white image of the response window's size.
+    // Paints on a white image of the response window's size, at the screen's scale, as the
+    // window's own image is made.
     void paint() const
     {
         static QImage image = [] {
-            QImage white(540, 690, QImage::Format_ARGB32_Premultiplied);
+            const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1;
+            QImage white(QSize(540, 690) * ratio, QImage::Format_ARGB32_Premultiplied);
+            white.setDevicePixelRatio(ratio);
             white.fill(Qt::white);
             return white;
         }();

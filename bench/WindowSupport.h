@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QObject>
 #include <QWidget>
 
@@ -29,6 +30,10 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#if QT_CONFIG(xcb) && defined(ORVANTA_BENCH_XCB)
+#include <xcb/xcb.h>
+#endif
 
 namespace orvanta::bench {
 
@@ -42,13 +47,29 @@ inline void StartPlatform()
     InitPlatformLayer(argc, argv);
 }
 
+// Waits for the X server to have handled every request so far: the events it sent in answer
+// (exposes, configures) are then queued. Nothing to wait for off a display.
+inline void SyncWithDisplay()
+{
+#if QT_CONFIG(xcb) && defined(ORVANTA_BENCH_XCB)
+    // The offscreen platform answers for the X11 interface too, without a connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        if (xcb_connection_t* connection = x11->connection())
+            std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+#endif
+}
+
 // What one turn of the event loop does after a handler: the posted events (the repaint among
 // them) and the deletion of what was deleted later, which processEvents alone leaves for a loop
-// that runs exec.
+// that runs exec; on a display also what the server answered, the exposes and their paints.
 inline void FinishEventLoopTurn()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SyncWithDisplay();
+    QCoreApplication::processEvents();
 }
 
 // The preferences go to a folder of the benchmark's own, removed at exit; without one the
@@ -131,9 +152,13 @@ class PaintCounter : public QObject {
 };
 
 // Times `action` followed by the processing of the events it posted (the repaint among them)
-// against the painting baseline of the drawing calls one action makes, when it makes any.
-template <class Action> void RunWithRepaint(benchmark::State& state, Action action)
+// against the painting baseline of the drawing calls one action makes, when it makes any, in the
+// CPU time of the whole process. `prepare` runs untimed before each action.
+template <class Action, class Prepare = NoPrepare>
+void RunWithRepaint(benchmark::State& state, Action action, Prepare prepare = {})
 {
+    if constexpr (!std::is_same_v<Prepare, NoPrepare>)
+        prepare();
     DrawingRecorder::start();
     action();
     DrawingRecorder::stop();
@@ -148,13 +173,23 @@ template <class Action> void RunWithRepaint(benchmark::State& state, Action acti
         action();
         FinishEventLoopTurn();
     };
+    const auto untimed = [&] {
+        if constexpr (!std::is_same_v<Prepare, NoPrepare>) {
+            prepare();
+            FinishEventLoopTurn();
+        }
+    };
     // An action that paints nothing (a view not drawn yet) has no baseline.
     if (baseline.segments() + baseline.texts() + baseline.shapes() == 0) {
-        for (auto _ : state)
+        for (auto _ : state) {
+            state.PauseTiming();
+            untimed();
+            state.ResumeTiming();
             run();
+        }
     } else {
-        RunAgainst(
-            state, [&] { baseline.paint(); }, run);
+        RunAgainst<ProcessClock>(
+            state, [&] { baseline.paint(); }, run, untimed);
     }
     state.counters["paints"] = static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
 }

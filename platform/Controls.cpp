@@ -288,21 +288,23 @@ bool showHelpTag(QWidget* widget, const ControlRecord& control)
 
 // Pointer crossings, help tags, the hits Qt has no signal for, and no wheel on popups, tabs
 // and sliders.
-// Holds a removed control's widget until the deferred deletion, unless it is taken back.
+// Holds a removed control's widget, hidden, until a control of its number is defined again or
+// its window goes: a switch between graphs takes the legends' widgets back with the palettes
+// the style keyed its pictures under.
 class RemovedWidget : public QObject {
   public:
-    RemovedWidget(QWidget* widget, int kind) : widget(widget), kind(kind) {}
+    RemovedWidget(QWidget* widget, int kind, QObject* window) : QObject(window), widget(widget), kind(kind) {}
     ~RemovedWidget() override { delete widget.data(); }
 
     QPointer<QWidget> widget;
     const int kind;
 };
 
-// Labels, pictures and triangles: the kinds the windows define again at every redraw, whose
-// whole widget state reclaimWidget sets back.
+// Labels, pictures, triangles and sliders: the kinds the windows define again at every redraw,
+// whose whole widget state reclaimWidget sets back.
 bool isReusable(int kind)
 {
-    return kind == ControlKind::StaticText || isPicture(kind) || isTriangle(kind);
+    return kind == ControlKind::StaticText || isPicture(kind) || isTriangle(kind) || isSlider(kind);
 }
 
 // A static text paints what QLabel paints through the style (QPainter::drawText's layout, drawn
@@ -865,9 +867,10 @@ void removeControl(WindowRecord& window, ControlNumber n)
     if (record.widget) {
         record.widget->hide();
         if (isReusable(record.kind)) {
-            auto* removed = new RemovedWidget(record.widget, record.kind);
-            removed->deleteLater();
-            window.removedWidgets[n] = removed;
+            QPointer<QObject>& kept = window.removedWidgets[n];
+            if (kept)
+                kept->deleteLater();
+            kept = new RemovedWidget(record.widget, record.kind, window.content);
         } else {
             record.widget->deleteLater();
         }
@@ -884,7 +887,10 @@ QWidget* reclaimWidget(WindowRecord& window, const ControlRecord& record)
         return nullptr;
     auto* removed = static_cast<RemovedWidget*>(it->second.data());
     window.removedWidgets.erase(it);
-    if (!removed || removed->kind != record.kind || !removed->widget ||
+    if (!removed)
+        return nullptr;
+    removed->deleteLater();
+    if (removed->kind != record.kind || !removed->widget ||
         !removed->widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
         return nullptr;
     QWidget* widget = removed->widget;
@@ -893,7 +899,10 @@ QWidget* reclaimWidget(WindowRecord& window, const ControlRecord& record)
         widget->setParent(window.content);
     widget->setGeometry(kFreshGeometry);
     widget->setEnabled(true);
-    widget->setPalette(QPalette());
+    // Setting even the inherited palette again gives the widget a palette of a new key, under
+    // which the style caches its pictures afresh.
+    if (widget->testAttribute(Qt::WA_SetPalette))
+        widget->setPalette(QPalette());
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         // A tracking area sets hovering; a tool button hovers from the start.
         label->setAttribute(Qt::WA_Hover, false);
@@ -903,6 +912,14 @@ QWidget* reclaimWidget(WindowRecord& window, const ControlRecord& record)
         triangle->setDown(false);
         triangle->setChecked(false);
         updateTriangleArrow(triangle, record.kind);
+    } else if (auto* slider = qobject_cast<QSlider*>(widget)) {
+        // As QSlider starts, with the page step createWidget gives it.
+        const QSignalBlocker blocker(slider);
+        slider->setSliderDown(false);
+        slider->setRange(0, 99);
+        slider->setValue(0);
+        slider->setOrientation(Qt::Horizontal);
+        slider->setInvertedAppearance(false);
     }
     return widget;
 }
@@ -969,6 +986,9 @@ void removeAllControls(WindowRecord& window)
         if (record.handle)
             record.handle->widget = nullptr;
     window.controls.clear();
+    for (const auto& [number, removed] : window.removedWidgets)
+        if (removed)
+            removed->deleteLater();
     window.removedWidgets.clear();
 }
 

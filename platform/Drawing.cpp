@@ -98,8 +98,15 @@ struct Extent {
 // Text, font name, size and the device's resolution, which set the font.
 using ShapeKey = std::tuple<std::string, std::string, double, int>;
 
+// A window's image is a view of the top-left part of a store of the largest size the window has
+// taken at its ratio, so that a change of the window's size neither allocates nor copies.
+struct Backing {
+    QImage store;
+    QImage view;
+};
+
 struct State {
-    std::map<int, QImage> images;
+    std::map<int, Backing> images;
     std::function<void(int, const QRect&)> observer;
     QPainter* printPainter = nullptr;
     PainterSettings printSettings;
@@ -118,9 +125,9 @@ State& state()
     return s;
 }
 
-QImage whiteImage(QSize size, qreal devicePixelRatio)
+QImage whiteImage(QSize pixels, qreal devicePixelRatio)
 {
-    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
     return image;
@@ -512,13 +519,37 @@ void eraseBackingRect(int window, const DrawRect& rect)
     });
 }
 
-QImage& backingImage(int window)
+// The top-left part of the store, `pixels` large, sharing its rows.
+QImage viewOf(QImage& store, QSize pixels, qreal devicePixelRatio)
+{
+    QImage view(store.bits(), pixels.width(), pixels.height(), store.bytesPerLine(), store.format());
+    view.setDevicePixelRatio(devicePixelRatio);
+    return view;
+}
+
+void fillWhite(QImage& image, const QRect& pixels)
+{
+    const QRect area = pixels & image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
+        std::fill(row + area.left(), row + area.left() + area.width(), 0xffffffffU);
+    }
+}
+
+Backing& backing(int window)
 {
     auto& images = state().images;
     auto it = images.find(window);
-    if (it == images.end())
-        it = images.emplace(window, whiteImage(kDefaultBackingSize, 1)).first;
+    if (it == images.end()) {
+        it = images.emplace(window, Backing{whiteImage(kDefaultBackingSize, 1), {}}).first;
+        it->second.view = viewOf(it->second.store, kDefaultBackingSize, 1);
+    }
     return it->second;
+}
+
+QImage& backingImage(int window)
+{
+    return backing(window).view;
 }
 
 void discardBackingImage(int window)
@@ -535,15 +566,31 @@ void resizeBackingImage(int window, QSize size, qreal devicePixelRatio)
     const bool painting = s.scopePainter && s.scopeWindow == window;
     if (painting)
         s.scopePainter->end();
-    QImage& image = backingImage(window);
-    QImage resized = whiteImage(size, devicePixelRatio);
-    {
-        QPainter painter(&resized);
-        painter.drawImage(QPointF(0, 0), image);
+    Backing& b = backing(window);
+    const QSize pixels = size * devicePixelRatio;
+    const QSize old = b.view.size();
+    // A view that was written to while a copy of it was held has rows of its own.
+    const bool shared = b.view.constBits() == b.store.constBits();
+    if (shared && devicePixelRatio == b.view.devicePixelRatio() && pixels.width() <= b.store.width() &&
+        pixels.height() <= b.store.height()) {
+        b.view = viewOf(b.store, pixels, devicePixelRatio);
+        // What the old size did not reach may hold an older picture.
+        fillWhite(b.view, QRect(old.width(), 0, pixels.width() - old.width(), pixels.height()));
+        fillWhite(b.view, QRect(0, old.height(), pixels.width(), pixels.height() - old.height()));
+    } else {
+        const QSize largest =
+            devicePixelRatio == b.view.devicePixelRatio() ? pixels.expandedTo(b.store.size()) : pixels;
+        QImage store = whiteImage(largest, devicePixelRatio);
+        {
+            QPainter painter(&store);
+            painter.drawImage(QPointF(0, 0), b.view);
+        }
+        QImage view = viewOf(store, pixels, devicePixelRatio);
+        b.view = view;
+        b.store = store;
     }
-    image = resized;
     if (painting) {
-        s.scopePainter->begin(&image);
+        s.scopePainter->begin(&b.view);
         s.scopeSettings = PainterSettings();
     }
     notify(s, window, QRect(QPoint(0, 0), size));

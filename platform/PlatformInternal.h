@@ -111,8 +111,8 @@ struct WindowRecord {
     QPointer<ContentWidget> content;
     QPointer<QMenuBar> menuBar;
     std::map<ControlNumber, ControlRecord> controls;
-    // Widgets of removed controls until their deferred deletion, by number: a definition of the
-    // same number and kind takes one back instead of building a new widget.
+    // Widgets of removed controls, hidden, by number: a definition of the same number and kind
+    // takes one back instead of building a new widget.
     std::map<ControlNumber, QPointer<QObject>> removedWidgets;
     // Controls kept for BeginRedefinition that have not been defined again yet.
     std::vector<ControlNumber> redefining;

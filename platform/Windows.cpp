@@ -351,13 +351,21 @@ void ContentWidget::fitBackingImage()
         resizeBackingImage(number_, size(), ratio);
 }
 
-// The painter is clipped to the part that changed; the image is drawn at its own scale.
+// The painter is clipped to the part that changed. The image, made at the device's ratio, is
+// drawn pixel for pixel: through the painter's scale Qt would resample it at ratios but 1 and 2.
 void ContentWidget::paintEvent(QPaintEvent*)
 {
     if (!showsBackingImage_)
         return;
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), backingImage(number_));
+    const QImage& image = backingImage(number_);
+    const qreal ratio = image.devicePixelRatio();
+    if (ratio == 1 || ratio != painter.device()->devicePixelRatio()) {
+        painter.drawImage(QPointF(0, 0), image);
+        return;
+    }
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.drawImage(QRectF(image.rect()), image, QRectF(image.rect()));
 }
 
 PlatformWindow::PlatformWindow(WindowNumber number, std::uint64_t serial) : serial_(serial)

@@ -11,6 +11,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -461,6 +463,7 @@ TEST(Controls, AControlDefinedAgainAfterRemovalIsNew)
         {72, 82, ControlKind::Picture},
         {73, 83, ControlKind::PictureNoTrack},
         {74, 84, ControlKind::Triangle + ControlKind::TriangleAutoToggle},
+        {75, 85, ControlKind::Slider},
     };
     auto picture = std::make_shared<BundleImage>();
     picture->image = QImage(8, 8, QImage::Format_ARGB32);
@@ -481,6 +484,13 @@ TEST(Controls, AControlDefinedAgainAfterRemovalIsNew)
     SetControlState(72, ControlState::Active);
     QTest::mouseClick(test::control(ResponseWindow, 72), Qt::LeftButton);
     ASSERT_EQ(hits, std::vector<ControlNumber>{72}) << "the old picture's handler works";
+    // What a range of its own and a drag leave on a slider.
+    auto* dragged = qobject_cast<QSlider*>(test::control(ResponseWindow, 75));
+    ASSERT_NE(dragged, nullptr);
+    dragged->setRange(10, 500);
+    dragged->setValue(300);
+    dragged->setSliderDown(true);
+    dragged->setInvertedAppearance(true);
 
     const ControlSettings fresh = {.rect = RectLTRB(20, 300, 60, 316)};
     for (const auto& c : cases) {
@@ -508,10 +518,20 @@ TEST(Controls, AControlDefinedAgainAfterRemovalIsNew)
             EXPECT_EQ(label->text(), qobject_cast<QLabel*>(untouched)->text());
             EXPECT_TRUE(label->pixmap().isNull());
             EXPECT_EQ(label->alignment(), qobject_cast<QLabel*>(untouched)->alignment());
-        } else {
-            auto* triangle = qobject_cast<QToolButton*>(again);
+        } else if (auto* triangle = qobject_cast<QToolButton*>(again)) {
             EXPECT_FALSE(triangle->isChecked());
             EXPECT_EQ(triangle->arrowType(), qobject_cast<QToolButton*>(untouched)->arrowType());
+        } else {
+            auto* slider = qobject_cast<QSlider*>(again);
+            auto* fresh = qobject_cast<QSlider*>(untouched);
+            ASSERT_TRUE(slider && fresh);
+            EXPECT_FALSE(slider->isSliderDown());
+            EXPECT_EQ(slider->minimum(), fresh->minimum());
+            EXPECT_EQ(slider->maximum(), fresh->maximum());
+            EXPECT_EQ(slider->value(), fresh->value());
+            EXPECT_EQ(slider->pageStep(), fresh->pageStep());
+            EXPECT_EQ(slider->orientation(), fresh->orientation());
+            EXPECT_EQ(slider->invertedAppearance(), fresh->invertedAppearance());
         }
     }
     QTest::mouseClick(test::control(ResponseWindow, 72), Qt::LeftButton);
@@ -523,6 +543,31 @@ TEST(Controls, AControlDefinedAgainAfterRemovalIsNew)
     DefineControl(71, {.rect = RectLTRB(20, 300, 60, 316), .kind = ControlKind::PushButton});
     EXPECT_NE(test::control(ResponseWindow, 71), label);
     EXPECT_TRUE(qobject_cast<QPushButton*>(test::control(ResponseWindow, 71)));
+}
+
+// A switch between graphs removes the legends' widgets and defines them again after the event
+// loop ran: the hidden widget is taken back with the palette the style keyed its pictures under,
+// and the switches leave no widgets behind.
+TEST(Controls, ARemovedControlsWidgetWaitsHiddenForItsNumberWithItsPalette)
+{
+    openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
+    const ControlSettings triangle = {.rect = RectLTRB(20, 300, 34, 314),
+                                      .kind = ControlKind::Triangle + ControlKind::TriangleAutoToggle};
+    DefineControl(74, triangle);
+    QWidget* const widget = test::control(ResponseWindow, 74);
+    const qint64 palette = widget->palette().cacheKey();
+    const qsizetype children = test::content(ResponseWindow)->children().size();
+    for (int i = 0; i < 3; ++i) {
+        RemoveControl(74);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(widget->isHidden());
+        DefineControl(74, triangle);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(test::control(ResponseWindow, 74), widget);
+        EXPECT_FALSE(widget->isHidden());
+        EXPECT_EQ(widget->palette().cacheKey(), palette);
+        EXPECT_EQ(test::content(ResponseWindow)->children().size(), children);
+    }
 }
 
 // The response window's tab control 203 with its two panes, made hidden; returns the content area.

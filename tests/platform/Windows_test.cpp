@@ -48,6 +48,19 @@ TEST(Windows, TheBackingImageCoversTheContentAsTheWindowGrows)
     ASSERT_EQ(image.size(), QSize(540, 810) * content->devicePixelRatioF());
     EXPECT_LT(qGray(image.pixel(100, 10)), 128);
     EXPECT_EQ(qGray(image.pixel(100, 800)), 255);
+
+    // Shrunk and grown again, as a switch to the System Profile and back does: what the smaller
+    // window hid comes back white, in the same rows of memory, which no switch allocates again.
+    line.y = line.y1 = 800.5;
+    paintDrawCall(line);
+    const uchar* rows = image.constBits();
+    for (const int height : {690, 810}) {
+        SetWindowContentBounds(window, RectLTRB(bounds.left, bounds.top, bounds.right, bounds.top + height));
+        ASSERT_EQ(backingImage(ResponseWindow).size(), QSize(540, height) * content->devicePixelRatioF());
+        EXPECT_EQ(backingImage(ResponseWindow).constBits(), rows) << height;
+    }
+    EXPECT_LT(qGray(backingImage(ResponseWindow).pixel(100, 10)), 128);
+    EXPECT_EQ(qGray(backingImage(ResponseWindow).pixel(100, 800)), 255);
 }
 
 // Bringing a window forward by its number keeps the window and its controls, whether the title
