@@ -6,6 +6,7 @@
 #include "documents/UpdateCheck.h"
 #include "documents/link/MessageSending.h"
 #include "graphs/SharedShellState.h"
+#include "model/DesignLimits.h"
 #include "model/DocumentState.h"
 #include "model/DriverParameters.h"
 #include "platform/Alerts.h"
@@ -31,10 +32,6 @@ namespace {
 
 constexpr std::string_view kFieldEnd = "  ";
 constexpr std::size_t kFieldCount = 16;
-
-// Beyond this the model's powers of Fs, Vas, Re, Qes and Qms no longer stay finite everywhere;
-// no driver comes near it.
-constexpr double kLargestDriverValue = 1e6;
 
 // Set when the last parameter message refused had numbers that cannot be designed.
 bool gUndesignable = false;
@@ -250,8 +247,7 @@ bool MasageTextToParameter()
             return false;
     // Fs, Vas, Qes, Qms and Re; a Qts out of range is System Select's to tell.
     for (std::size_t k : {4, 5, 7, 8, 10}) {
-        const double value = TextToNumber(PString(fields[k]));
-        if (!(value > 0 && value <= kLargestDriverValue)) {
+        if (!DriverValueDesignable(TextToNumber(PString(fields[k])))) {
             gUndesignable = true;
             return false;
         }

@@ -12,10 +12,14 @@ QtsFit QtsFitFor(std::int32_t systemType, double qts)
     return qts > (systemType == 3 ? 1.201 : 0.801) ? QtsFit::TooLarge : QtsFit::Fits;
 }
 
+bool DriverValueDesignable(double value)
+{
+    return value > 0 && value <= 1e6;
+}
+
 bool DriverDesignable(double fs, double qts, double vas)
 {
-    const auto positive = [](double v) { return v > 0 && std::isfinite(v); };
-    return positive(fs) && positive(qts) && positive(vas);
+    return DriverValueDesignable(fs) && qts > 0 && std::isfinite(qts) && DriverValueDesignable(vas);
 }
 
 } // namespace orvanta

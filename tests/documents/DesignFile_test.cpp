@@ -270,6 +270,7 @@ TEST_F(DesignFileTest, ImpossibleDesignsAreRefusedAndNamed)
     const auto number = [](std::size_t offset, double v) { return std::pair(offset, BigEndian64(v)); };
     const std::vector<Case> cases{
         {"fs", 3, {number(625, 0)}},
+        {"fs-huge", 3, {number(625, 2e6)}}, // beyond what a received driver may have
         {"fs-base", 3, {number(395, 0)}},
         {"qts", 3, {number(641, 0), number(411, 0)}},
         {"qts-large", 2, {number(641, 0.9), number(411, 0.9)}},
