@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
 #include <QSettings>
+#include <QTest>
 
 #include <sys/resource.h>
 
