@@ -82,9 +82,7 @@ std::string ProposedName(const char* extension)
         if (extension == std::string(kStationeryExtension))
             name = CFStringCopyPathReplacingExtension(name, kDocumentExtension, kStationeryExtension);
     }
-    std::replace(name.begin(), name.end(), '/', '-');
-    std::replace(name.begin(), name.end(), '\0', '-');
-    return name;
+    return ProposedFileName(std::move(name)).utf8();
 }
 
 // What follows the Save As sheet that window 9's "Save" raised.

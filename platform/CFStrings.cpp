@@ -18,11 +18,15 @@ CFString PStringToCFString(const PString& text)
 
 CFString ProposedFileName(const PString& name)
 {
-    std::string file = PStringToCFString(name).utf8();
-    for (char& c : file)
+    return ProposedFileName(PStringToCFString(name).utf8());
+}
+
+CFString ProposedFileName(std::string utf8Name)
+{
+    for (char& c : utf8Name)
         if (c == '/' || c == '\0')
             c = '-';
-    return CFString(std::move(file));
+    return CFString(std::move(utf8Name));
 }
 
 CFString CFStringDeleteExtension(const CFString& text)

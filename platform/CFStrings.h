@@ -30,6 +30,7 @@ CFString PStringToCFString(const PString& text);
 // A name that a dialog proposes for a file: a "/" (or NUL) of a model name would lead it into
 // another folder, so each becomes "-".
 CFString ProposedFileName(const PString& name);
+CFString ProposedFileName(std::string utf8Name);
 
 // A copy with every ".pdf" removed; the match is case-sensitive.
 CFString CFStringDeleteExtension(const CFString& text);
