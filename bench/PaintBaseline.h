@@ -64,14 +64,14 @@ class PaintBaseline {
             white.fill(Qt::white);
             return white;
         }();
-        paint(image);
+        QPainter painter(&image);
+        paint(painter, QRectF(0, 0, image.width(), image.height()));
     }
 
-    void paint(QImage& image) const
+    void paint(QPainter& painter, const QRectF& clip) const
     {
-        QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        painter.setClipRect(QRectF(0, 0, image.width(), image.height()));
+        painter.setClipRect(clip);
         for (const Picture& p : images_)
             painter.drawImage(p.target, p.image);
         for (const Shape& shape : shapes_) {

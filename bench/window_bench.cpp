@@ -6,9 +6,10 @@
 // earlier drawing serves, also with the readout open; the readout following a pointer move; a step
 // of the Nyquist slider and of its arrow; the Vent Design sheet opened from the Vent menu, and its
 // "Calc." and count popup for 1 to 10 vents of each kind in a small and a large box.
-// "x_baseline" is the ratio to painting the same segments and texts with one painter at the same
-// screen scale; "paints" counts the content's paint events per run. scripts/bench runs it at each
-// screen scale.
+// "x_baseline" is the ratio to Qt alone showing the same drawing in a plain window of the same size
+// on the same screen, at the same scale, through the same turn of the event loop (see
+// RunWithRepaint); "paints" counts the content's paint events per run. scripts/bench runs it at
+// each screen scale.
 
 #include "bench/WindowSupport.h"
 
@@ -126,7 +127,7 @@ void BM_Readout(benchmark::State& state, const Item& item)
 }
 
 // A turn of the event loop with nothing to do, with the wait for the server: the floor under
-// every figure here, which no painting baseline holds.
+// every figure here and its baseline.
 void BM_EmptyTurn(benchmark::State& state)
 {
     bench::StartProgram(3);

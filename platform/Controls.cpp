@@ -32,8 +32,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace orvanta {
 
@@ -139,12 +141,111 @@ class Placard : public QFrame {
     }
 };
 
-// A tool button keeps the picture of its last paint while everything the style draws it from
-// stays the same: the style composes a tool button from its own cached pictures at every paint,
-// and the readout's triangle and arrows lie in the area that each redraw erases. The picture is
-// composed on a transparent image and drawn over the background, as the style draws its own
-// pictures. That gives the pixels of a direct paint at the unit scale; at other scales the style's
-// pictures come out differently on an image, and the button paints directly.
+// A control keeps the picture of its last paint while everything the style draws it from and
+// what lies under it stay the same: the style composes some controls from its own pictures at
+// every paint, stretching them over the control (a group box's frame) or tiling them (a tool
+// button), which costs most at large screen scales. The picture is read back from Qt's own image
+// after a paint of the whole control and put back pixel for pixel; where the control does not lie
+// on whole pixels of that image, it paints directly.
+template <class Look> class KeptPicture {
+  public:
+    // `compose(painter)` draws the control as its own paint event does.
+    template <class Compose>
+    void paint(QWidget& widget, const QPaintEvent& event, const Look& look, Compose compose)
+    {
+        QPainter painter(&widget);
+        // As the controls' own paint events set their style painters up.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+        auto* target =
+            device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+        const QTransform toDevice = painter.deviceTransform();
+        const QRectF mapped = toDevice.mapRect(QRectF(widget.rect()));
+        const QRect area = mapped.toRect();
+        if (!target || toDevice.type() > QTransform::TxScale || QRectF(area) != mapped ||
+            !target->rect().contains(area)) {
+            compose(painter);
+            return;
+        }
+        // Stretched pictures come out a little differently at another place on the device.
+        const auto kept = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) {
+            return k.look == look && k.area == area && k.background.format() == target->format() &&
+                   sameRows(*target, area, k.background);
+        });
+        if (kept != kept_.end()) {
+            // In the device's pixels, where the control's origin lies on a whole one.
+            const qreal ratio = target->devicePixelRatio();
+            painter.scale(1 / ratio, 1 / ratio);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(kept->picture.size())), kept->picture,
+                              QRectF(kept->picture.rect()));
+            std::rotate(kept_.begin(), kept, kept + 1);
+            return;
+        }
+        QImage under = target->copy(area);
+        compose(painter);
+        painter.end();
+        // Only a paint of the whole control leaves its whole picture. Two are kept: a window
+        // that changes its layout back and forth finds each.
+        if (event.region().contains(widget.rect())) {
+            kept_.insert(kept_.begin(), Kept{look, area, std::move(under), target->copy(area)});
+            if (kept_.size() > 2)
+                kept_.pop_back();
+        }
+    }
+
+  private:
+    struct Kept {
+        Look look;
+        QRect area;
+        QImage background;
+        QImage picture;
+    };
+
+    static bool sameRows(const QImage& device, const QRect& area, const QImage& kept)
+    {
+        const auto pixel = static_cast<std::size_t>(device.depth() / 8);
+        const auto offset = static_cast<std::size_t>(area.left()) * pixel;
+        const auto bytes = static_cast<std::size_t>(area.width()) * pixel;
+        if (kept.size() != area.size() || device.depth() % 8 != 0)
+            return false;
+        for (int y = 0; y < area.height(); ++y)
+            if (std::memcmp(device.constScanLine(area.top() + y) + offset, kept.constScanLine(y), bytes) != 0)
+                return false;
+        return true;
+    }
+
+    std::vector<Kept> kept_;
+};
+
+// Everything a tool button's picture is drawn from.
+struct ToolButtonLook {
+    ToolButtonLook() = default;
+    explicit ToolButtonLook(const QStyleOptionToolButton& o)
+        : state(int(o.state)), size(o.rect.size()), features(int(o.features)), arrow(o.arrowType),
+          style(o.toolButtonStyle), iconSize(o.iconSize), icon(o.icon.cacheKey()), text(o.text), font(o.font),
+          palette(o.palette.cacheKey()), controls(int(o.subControls)), active(int(o.activeSubControls)),
+          direction(o.direction)
+    {
+    }
+    bool operator==(const ToolButtonLook&) const = default;
+
+    int state = 0;
+    QSize size;
+    int features = 0;
+    Qt::ArrowType arrow = Qt::NoArrow;
+    Qt::ToolButtonStyle style = Qt::ToolButtonIconOnly;
+    QSize iconSize;
+    qint64 icon = 0;
+    QString text;
+    QFont font;
+    qint64 palette = 0;
+    int controls = 0;
+    int active = 0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+};
+
+// The readout's triangle and arrows lie in the area that each redraw erases.
 class KeptToolButton : public QToolButton {
   public:
     using QToolButton::QToolButton;
@@ -152,58 +253,61 @@ class KeptToolButton : public QToolButton {
   protected:
     void paintEvent(QPaintEvent* event) override
     {
-        QPainter painter(this);
-        if (painter.paintEngine()->paintDevice()->devicePixelRatio() != 1) {
-            painter.end();
-            QToolButton::paintEvent(event);
-            return;
-        }
         QStyleOptionToolButton option;
         initStyleOption(&option);
-        const Look look{option};
-        if (picture_.isNull() || !(look == kept_)) {
-            kept_ = look;
-            picture_ = QImage(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
-            picture_.fill(Qt::transparent);
-            // Set up as a painter on the widget is.
-            QPainter on(&picture_);
-            on.setPen(QPen(palette().brush(foregroundRole()), 1));
-            on.setBackground(palette().brush(backgroundRole()));
-            on.setFont(font());
-            style()->drawComplexControl(QStyle::CC_ToolButton, &option, &on, this);
-        }
-        painter.drawImage(QPointF(0, 0), picture_);
+        kept_.paint(*this, *event, ToolButtonLook(option), [this, &option](QPainter& painter) {
+            style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
+        });
     }
 
   private:
-    struct Look {
-        Look() = default;
-        explicit Look(const QStyleOptionToolButton& o)
-            : state(int(o.state)), size(o.rect.size()), features(int(o.features)), arrow(o.arrowType),
-              style(o.toolButtonStyle), iconSize(o.iconSize), icon(o.icon.cacheKey()), text(o.text),
-              font(o.font), palette(o.palette.cacheKey()), controls(int(o.subControls)),
-              active(int(o.activeSubControls)), direction(o.direction)
-        {
-        }
-        bool operator==(const Look&) const = default;
+    KeptPicture<ToolButtonLook> kept_;
+};
 
-        int state = 0;
-        QSize size;
-        int features = 0;
-        Qt::ArrowType arrow = Qt::NoArrow;
-        Qt::ToolButtonStyle style = Qt::ToolButtonIconOnly;
-        QSize iconSize;
-        qint64 icon = 0;
-        QString text;
-        QFont font;
-        qint64 palette = 0;
-        int controls = 0;
-        int active = 0;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
-    };
+// Everything a group box's picture is drawn from.
+struct GroupBoxLook {
+    GroupBoxLook() = default;
+    GroupBoxLook(const QStyleOptionGroupBox& o, const QFont& font)
+        : state(int(o.state)), size(o.rect.size()), features(int(o.features)), text(o.text),
+          alignment(int(o.textAlignment)), textColor(o.textColor.rgba()), lineWidth(o.lineWidth),
+          midLineWidth(o.midLineWidth), font(font), palette(o.palette.cacheKey()),
+          controls(int(o.subControls)), active(int(o.activeSubControls)), direction(o.direction)
+    {
+    }
+    bool operator==(const GroupBoxLook&) const = default;
 
-    Look kept_;
-    QImage picture_;
+    int state = 0;
+    QSize size;
+    int features = 0;
+    QString text;
+    int alignment = 0;
+    QRgb textColor = 0;
+    int lineWidth = 0;
+    int midLineWidth = 0;
+    QFont font;
+    qint64 palette = 0;
+    int controls = 0;
+    int active = 0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+};
+
+// The style stretches a picture over the whole group box at every paint.
+class KeptGroupBox : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        kept_.paint(*this, *event, GroupBoxLook(option, font()), [this, &option](QPainter& painter) {
+            style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+        });
+    }
+
+  private:
+    KeptPicture<GroupBoxLook> kept_;
 };
 
 // A bevel button; one with a menu shows a small arrow at its right edge and centres its title in
@@ -598,7 +702,7 @@ QWidget* createWidget(ControlRecord& record, QWidget* parent)
         QObject::connect(slider, &QSlider::sliderMoved, slider, [slider] { sliderMoved(slider); });
         widget = slider;
     } else if (kind == ControlKind::GroupBox || kind == ControlKind::GroupBoxSecondary) {
-        widget = new QGroupBox(parent);
+        widget = new KeptGroupBox(parent);
     } else if (kind == ControlKind::StaticText) {
         auto* label = new StaticTextLabel(parent);
         label->setTextFormat(Qt::PlainText);

@@ -127,7 +127,7 @@ State& state()
 
 QImage whiteImage(QSize pixels, qreal devicePixelRatio)
 {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    QImage image(pixels, QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
     return image;

@@ -17,8 +17,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
 
@@ -257,6 +259,67 @@ void ExpectSamePicture(const QImage& blank, QWidget* ours, QWidget& qts, const s
     qts.render(&b);
     qts.render(&b);
     EXPECT_EQ(a, b) << what;
+}
+
+// Counts the group-box frames the style draws for a widget.
+class CountingStyle : public QProxyStyle {
+  public:
+    CountingStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        frames += control == CC_GroupBox;
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    mutable int frames = 0;
+};
+
+// A group box paints as Qt's own, also when a paint is served from the picture the one before
+// kept; the picture serves only on the same background, and the style draws again where the
+// background or the title changed.
+TEST(Controls, AGroupBoxLooksLikeQtsOwnAlsoFromWhatItKept)
+{
+    openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
+    DefineControl(1, {.state = ControlState::Active,
+                      .title = PString("Box Parameters"),
+                      .rect = RectLTRB(20, 20, 260, 120),
+                      .kind = ControlKind::GroupBox});
+    auto* ours = qobject_cast<QGroupBox*>(test::control(ResponseWindow, 1));
+    ASSERT_NE(ours, nullptr);
+    CountingStyle style;
+    ours->setStyle(&style);
+    QGroupBox qts(ours->title(), ours->parentWidget());
+    qts.setGeometry(ours->geometry().translated(0, 300));
+    qts.setFont(ours->font());
+    qts.setPalette(ours->palette());
+    const auto blank = [&](QColor colour, qreal scale) {
+        QImage image(ours->size() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(colour);
+        return image;
+    };
+    const auto same = [&](QColor colour, qreal scale, int framesDrawn, const std::string& what) {
+        const int before = style.frames;
+        QImage a = blank(colour, scale);
+        QImage b = blank(colour, scale);
+        // Over the image's own colour, not the palette's.
+        ours->render(&a, {}, {}, QWidget::DrawChildren);
+        qts.render(&b, {}, {}, QWidget::DrawChildren);
+        EXPECT_EQ(a, b) << what;
+        EXPECT_EQ(style.frames - before, framesDrawn) << what;
+    };
+    for (const qreal scale : {1.0, 2.0}) {
+        const std::string at = ", at scale " + std::to_string(scale);
+        same(Qt::white, scale, 1, "first paint" + at);
+        same(Qt::white, scale, 0, "same background" + at);
+        same(QColor(200, 210, 220), scale, 1, "another background" + at);
+        same(QColor(200, 210, 220), scale, 0, "that background again" + at);
+        same(Qt::white, scale, 0, "the first background again" + at);
+    }
+    ours->setTitle(QStringLiteral("Filter Parameters"));
+    qts.setTitle(ours->title());
+    same(Qt::white, 1, 1, "a new title");
+    ours->setStyle(nullptr);
 }
 
 // The program's slider paints in bands; its picture is the one Qt's own slider paints, at the
