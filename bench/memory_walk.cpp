@@ -5,7 +5,7 @@
 // over the last 900 of them. It prints "name KiB" lines for scripts/bench, which sets its
 // display and reads the floor from bench/memory_floor.
 
-#include "bench/WindowSupport.h"
+#include "bench/ProgramSupport.h"
 
 #include "graphs/SharedShellState.h"
 

@@ -92,13 +92,14 @@ class KeptSweep {
         if (filled_ && now.sameAs(inputs_)) {
             // The first point sets the whole state; the others only what differs between points.
             std::size_t i = 0;
+            const std::size_t n = varying_.size();
             Sweep(from, step, [&] {
                 if (i == 0) {
-                    Restore(kResponsePoint, points_[0]);
+                    Restore(kResponsePoint, first_);
                 } else {
-                    const PointState& values = points_[i];
-                    for (const std::size_t v : varying_)
-                        *kResponsePoint[v] = values[v];
+                    const double* values = &varyingValues_[i * n];
+                    for (std::size_t j = 0; j < n; ++j)
+                        *kResponsePoint[varying_[j]] = values[j];
                 }
                 ++i;
                 mapped();
@@ -107,16 +108,23 @@ class KeptSweep {
             return;
         }
         filled_ = false;
-        points_.clear();
+        std::vector<PointState> evaluated;
         std::vector<PointState> afterMapping;
         Sweep(from, step, [&] {
             SetPointFrequency(inputs);
             point();
-            points_.push_back(Keep(kResponsePoint));
+            evaluated.push_back(Keep(kResponsePoint));
             mapped();
             afterMapping.push_back(Keep(kResponsePoint));
         });
-        varying_ = Varying(points_, afterMapping);
+        varying_ = Varying(evaluated, afterMapping);
+        // Only the varying values are kept of each point: the rest is the first point's.
+        first_ = evaluated.empty() ? PointState{} : evaluated.front();
+        varyingValues_.clear();
+        varyingValues_.reserve(evaluated.size() * varying_.size());
+        for (const PointState& values : evaluated)
+            for (const std::size_t v : varying_)
+                varyingValues_.push_back(values[v]);
         coefficientsAfter_ = Keep(kSystemCoefficients);
         inputs_ = now;
         filled_ = true;
@@ -128,13 +136,13 @@ class KeptSweep {
     {
         const Inputs now = Inputs::current(static_cast<unsigned>(curve), to);
         if (filled_ && now.sameAs(inputs_)) {
-            Restore(kResponsePoint, points_.front());
+            Restore(kResponsePoint, first_);
             Restore(kSystemCoefficients, coefficientsAfter_);
             return;
         }
         filled_ = false;
         walk();
-        points_.assign(1, Keep(kResponsePoint));
+        first_ = Keep(kResponsePoint);
         coefficientsAfter_ = Keep(kSystemCoefficients);
         inputs_ = now;
         filled_ = true;
@@ -193,7 +201,8 @@ class KeptSweep {
 
     bool filled_ = false;
     Inputs inputs_{};
-    std::vector<PointState> points_;
+    PointState first_{};
+    std::vector<double> varyingValues_; // point after point
     std::vector<std::size_t> varying_;
     Coefficients coefficientsAfter_{};
 };

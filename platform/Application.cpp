@@ -79,6 +79,12 @@ void InitPlatformLayer(int& argc, char** argv)
             record && record->content)
             record->content->backingImageChanged(changed);
     });
+    setBackingImageSizer([](int window) -> std::optional<BackingSize> {
+        const platform::WindowRecord* record = platform::WindowRegistry::instance().find(window);
+        if (!record || !record->content)
+            return std::nullopt;
+        return BackingSize{record->content->size(), record->content->devicePixelRatioF()};
+    });
     platform::scheduleMenuHostUpdate();
 }
 

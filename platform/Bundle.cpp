@@ -58,6 +58,9 @@ ImageRef loadImage(const std::optional<std::string>& path)
     if (::stat(path->c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return nullptr;
     QImage image(QString::fromStdString(*path));
+    // In the format a pixmap takes, so that the pixmaps the controls show share its pixels.
+    if (image.hasAlphaChannel())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
     ImageRef& entry = (*decoded)[*path];
     entry = image.isNull() ? nullptr : std::make_shared<const BundleImage>(BundleImage{std::move(image), {}});
     return entry;

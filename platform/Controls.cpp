@@ -945,7 +945,7 @@ void applyPicture(ControlRecord& record)
     }
     QPixmap& pixmap = record.picture->pixmap;
     if (pixmap.isNull())
-        pixmap = QPixmap::fromImage(record.picture->image);
+        pixmap = QPixmap::fromImage(record.picture->image, Qt::NoOpaqueDetection);
     // The legends set their pictures again at every redraw.
     if (label->pixmap().cacheKey() != pixmap.cacheKey())
         label->setPixmap(pixmap);
@@ -1458,7 +1458,7 @@ ViewRef CreateImageView(double x, double y, double width, double height)
 void ImageViewSetImage(ViewRef view, ImageRef image)
 {
     if (auto* label = qobject_cast<QLabel*>(view ? view.handle()->widget.data() : nullptr))
-        label->setPixmap(image ? QPixmap::fromImage(image->image) : QPixmap());
+        label->setPixmap(image ? QPixmap::fromImage(image->image, Qt::NoOpaqueDetection) : QPixmap());
 }
 
 namespace {
@@ -1517,7 +1517,7 @@ OSStatus BevelButtonSetCGImage(ControlNumber n, ImageRef image)
         // The Nyquist readout sets its arrows' pictures again at every redraw.
         if (record->icon != image) {
             record->icon = image;
-            bevel->setIcon(QIcon(QPixmap::fromImage(image->image)));
+            bevel->setIcon(QIcon(QPixmap::fromImage(image->image, Qt::NoOpaqueDetection)));
         }
         bevel->setIconSize(image->image.size().boundedTo(bevel->size() - QSize(4, 4)));
     }

@@ -14,20 +14,23 @@
 #include <QPen>
 #include <QTextLayout>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
+#include <new>
 #include <numbers>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace orvanta {
 
 namespace {
-
-constexpr QSize kDefaultBackingSize{540, 690};
 
 // Qt's raster engine works in fixed point; lines far outside any page are cut down to this box
 // first, which changes nothing that can be seen.
@@ -98,16 +101,69 @@ struct Extent {
 // Text, font name, size and the device's resolution, which set the font.
 using ShapeKey = std::tuple<std::string, std::string, double, int>;
 
+// Pixel rows mapped from the system: they grow in place, the kernel moving pages instead of
+// copying them, so that old and new rows never coexist, and a discarded store gives its pages
+// back at once, where a freed heap block of that size would stay with the process.
+class PixelRows {
+  public:
+    PixelRows() = default;
+    explicit PixelRows(std::size_t bytes) : bytes_(std::max<std::size_t>(bytes, 1))
+    {
+        data_ = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (data_ == MAP_FAILED) {
+            data_ = nullptr;
+            throw std::bad_alloc();
+        }
+    }
+    PixelRows(PixelRows&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)), bytes_(std::exchange(other.bytes_, 0))
+    {
+    }
+    PixelRows& operator=(PixelRows&& other) noexcept
+    {
+        std::swap(data_, other.data_);
+        std::swap(bytes_, other.bytes_);
+        return *this;
+    }
+    PixelRows(const PixelRows&) = delete;
+    PixelRows& operator=(const PixelRows&) = delete;
+    ~PixelRows()
+    {
+        if (data_)
+            munmap(data_, bytes_);
+    }
+
+    uchar* data() const { return static_cast<uchar*>(data_); }
+
+    // What lies in the first bytes stays; the new bytes are zero until written.
+    void grow(std::size_t bytes)
+    {
+        if (bytes <= bytes_)
+            return;
+        void* moved = mremap(data_, bytes_, bytes, MREMAP_MAYMOVE);
+        if (moved == MAP_FAILED)
+            throw std::bad_alloc();
+        data_ = moved;
+        bytes_ = bytes;
+    }
+
+  private:
+    void* data_ = nullptr;
+    std::size_t bytes_ = 0;
+};
+
 // A window's image is a view of the top-left part of a store of the largest size the window has
-// taken at its ratio, so that a change of the window's size neither allocates nor copies.
+// taken at its ratio, so that a change of the window's size copies nothing.
 struct Backing {
-    QImage store;
+    PixelRows rows;
+    QSize store; // in pixels, four bytes each
     QImage view;
 };
 
 struct State {
     std::map<int, Backing> images;
     std::function<void(int, const QRect&)> observer;
+    std::function<std::optional<BackingSize>(int)> sizer;
     QPainter* printPainter = nullptr;
     PainterSettings printSettings;
     std::unique_ptr<QPainter> scopePainter;
@@ -123,14 +179,6 @@ State& state()
 {
     static State s;
     return s;
-}
-
-QImage whiteImage(QSize pixels, qreal devicePixelRatio)
-{
-    QImage image(pixels, QImage::Format_RGB32);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::white);
-    return image;
 }
 
 void notify(State& s, int window, const QRect& changed)
@@ -519,10 +567,15 @@ void eraseBackingRect(int window, const DrawRect& rect)
     });
 }
 
+namespace {
+
+constexpr int kPixelBytes = 4;
+
 // The top-left part of the store, `pixels` large, sharing its rows.
-QImage viewOf(QImage& store, QSize pixels, qreal devicePixelRatio)
+QImage viewOf(const Backing& b, QSize pixels, qreal devicePixelRatio)
 {
-    QImage view(store.bits(), pixels.width(), pixels.height(), store.bytesPerLine(), store.format());
+    QImage view(b.rows.data(), pixels.width(), pixels.height(), b.store.width() * kPixelBytes,
+                QImage::Format_RGB32);
     view.setDevicePixelRatio(devicePixelRatio);
     return view;
 }
@@ -536,16 +589,45 @@ void fillWhite(QImage& image, const QRect& pixels)
     }
 }
 
+// A white store of `pixels` with a view of all of it.
+Backing whiteBacking(QSize pixels, qreal devicePixelRatio)
+{
+    Backing b{PixelRows(std::size_t(pixels.width()) * pixels.height() * kPixelBytes), pixels, {}};
+    b.view = viewOf(b, pixels, devicePixelRatio);
+    fillWhite(b.view, b.view.rect());
+    return b;
+}
+
+// Made at its window's size and ratio, so that the first drawing is neither copied nor resampled.
 Backing& backing(int window)
 {
-    auto& images = state().images;
-    auto it = images.find(window);
-    if (it == images.end()) {
-        it = images.emplace(window, Backing{whiteImage(kDefaultBackingSize, 1), {}}).first;
-        it->second.view = viewOf(it->second.store, kDefaultBackingSize, 1);
+    State& s = state();
+    auto it = s.images.find(window);
+    if (it == s.images.end()) {
+        const BackingSize size = (s.sizer ? s.sizer(window) : std::nullopt).value_or(BackingSize{});
+        it = s.images.emplace(window, whiteBacking(size.size * size.devicePixelRatio, size.devicePixelRatio))
+                 .first;
     }
     return it->second;
 }
+
+// Makes room for `pixels` in the store; the view's rows move to the new width, from the last up,
+// as each lands at or below where it was.
+void growStore(Backing& b, QSize pixels)
+{
+    const QSize store = pixels.expandedTo(b.store);
+    if (store == b.store)
+        return;
+    const std::size_t oldLine = std::size_t(b.store.width()) * kPixelBytes;
+    const std::size_t line = std::size_t(store.width()) * kPixelBytes;
+    b.rows.grow(line * store.height());
+    if (line != oldLine)
+        for (int y = b.view.height() - 1; y > 0; --y)
+            std::memmove(b.rows.data() + y * line, b.rows.data() + y * oldLine, oldLine);
+    b.store = store;
+}
+
+} // namespace
 
 QImage& backingImage(int window)
 {
@@ -570,24 +652,23 @@ void resizeBackingImage(int window, QSize size, qreal devicePixelRatio)
     const QSize pixels = size * devicePixelRatio;
     const QSize old = b.view.size();
     // A view that was written to while a copy of it was held has rows of its own.
-    const bool shared = b.view.constBits() == b.store.constBits();
-    if (shared && devicePixelRatio == b.view.devicePixelRatio() && pixels.width() <= b.store.width() &&
-        pixels.height() <= b.store.height()) {
-        b.view = viewOf(b.store, pixels, devicePixelRatio);
+    const bool shared = b.view.constBits() == b.rows.data();
+    if (shared && devicePixelRatio == b.view.devicePixelRatio()) {
+        growStore(b, pixels);
+        b.view = viewOf(b, pixels, devicePixelRatio);
         // What the old size did not reach may hold an older picture.
         fillWhite(b.view, QRect(old.width(), 0, pixels.width() - old.width(), pixels.height()));
         fillWhite(b.view, QRect(0, old.height(), pixels.width(), pixels.height() - old.height()));
     } else {
         const QSize largest =
-            devicePixelRatio == b.view.devicePixelRatio() ? pixels.expandedTo(b.store.size()) : pixels;
-        QImage store = whiteImage(largest, devicePixelRatio);
+            devicePixelRatio == b.view.devicePixelRatio() ? pixels.expandedTo(b.store) : pixels;
+        Backing fresh = whiteBacking(largest, devicePixelRatio);
         {
-            QPainter painter(&store);
+            QPainter painter(&fresh.view);
             painter.drawImage(QPointF(0, 0), b.view);
         }
-        QImage view = viewOf(store, pixels, devicePixelRatio);
-        b.view = view;
-        b.store = store;
+        fresh.view = viewOf(fresh, pixels, devicePixelRatio);
+        b = std::move(fresh);
     }
     if (painting) {
         s.scopePainter->begin(&b.view);
@@ -599,6 +680,11 @@ void resizeBackingImage(int window, QSize size, qreal devicePixelRatio)
 void setBackingImageObserver(std::function<void(int window, const QRect& changed)> observer)
 {
     state().observer = std::move(observer);
+}
+
+void setBackingImageSizer(std::function<std::optional<BackingSize>(int window)> sizer)
+{
+    state().sizer = std::move(sizer);
 }
 
 void setPrintPainter(QPainter* painter)

@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -13,7 +14,13 @@ namespace orvanta {
 // Where the drawing primitives paint: a white backing image per window, which the window shows,
 // and the painter of the page being printed.
 
-// Made at the response window's size, 540 x 690, on first use.
+// A window's content size and device pixel ratio; without a window, the response window's.
+struct BackingSize {
+    QSize size{540, 690};
+    qreal devicePixelRatio = 1;
+};
+
+// Made on first use, at the size the sizer gives.
 QImage& backingImage(int window);
 
 // A new window starts from a white image, not from what an earlier window of its number showed.
@@ -27,6 +34,9 @@ void resizeBackingImage(int window, QSize size, qreal devicePixelRatio = 1);
 // call outside a painter scope, once at the end of a scope for all its calls, and with the whole
 // image after a resize.
 void setBackingImageObserver(std::function<void(int window, const QRect& changed)> observer);
+
+// Asked for the size of a window's image when it is first made; nothing means no window.
+void setBackingImageSizer(std::function<std::optional<BackingSize>(int window)> sizer);
 
 // Page calls go nowhere while it is null. The print loop sets it, with the page scale in its
 // transform, around the drawing of a page.

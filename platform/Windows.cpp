@@ -126,7 +126,8 @@ void showAndSelect(WindowRecord& record)
         bringAlertsForward();
 }
 
-// Removes the window and its sheets from the registry; their widgets are deleted later.
+// Removes the window and its sheets from the registry, with their images; their widgets are
+// deleted later.
 void unregisterWindow(WindowNumber n)
 {
     WindowRegistry& registry = WindowRegistry::instance();
@@ -135,6 +136,7 @@ void unregisterWindow(WindowNumber n)
         return;
     std::unique_ptr<WindowRecord> record = std::move(it->second);
     registry.windows.erase(it);
+    discardBackingImage(n);
 
     std::vector<WindowNumber> sheets;
     for (const auto& [number, other] : registry.windows)
