@@ -221,7 +221,7 @@ template <class Look> class KeptPicture {
 // Everything a tool button's picture is drawn from.
 struct ToolButtonLook {
     ToolButtonLook() = default;
-    explicit ToolButtonLook(const QStyleOptionToolButton& o)
+    ToolButtonLook(const QStyleOptionToolButton& o, const QWidget&)
         : state(int(o.state)), size(o.rect.size()), features(int(o.features)), arrow(o.arrowType),
           style(o.toolButtonStyle), iconSize(o.iconSize), icon(o.icon.cacheKey()), text(o.text), font(o.font),
           palette(o.palette.cacheKey()), controls(int(o.subControls)), active(int(o.activeSubControls)),
@@ -245,32 +245,13 @@ struct ToolButtonLook {
     Qt::LayoutDirection direction = Qt::LeftToRight;
 };
 
-// The readout's triangle and arrows lie in the area that each redraw erases.
-class KeptToolButton : public QToolButton {
-  public:
-    using QToolButton::QToolButton;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QStyleOptionToolButton option;
-        initStyleOption(&option);
-        kept_.paint(*this, *event, ToolButtonLook(option), [this, &option](QPainter& painter) {
-            style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
-        });
-    }
-
-  private:
-    KeptPicture<ToolButtonLook> kept_;
-};
-
 // Everything a group box's picture is drawn from.
 struct GroupBoxLook {
     GroupBoxLook() = default;
-    GroupBoxLook(const QStyleOptionGroupBox& o, const QFont& font)
+    GroupBoxLook(const QStyleOptionGroupBox& o, const QWidget& widget)
         : state(int(o.state)), size(o.rect.size()), features(int(o.features)), text(o.text),
           alignment(int(o.textAlignment)), textColor(o.textColor.rgba()), lineWidth(o.lineWidth),
-          midLineWidth(o.midLineWidth), font(font), palette(o.palette.cacheKey()),
+          midLineWidth(o.midLineWidth), font(widget.font()), palette(o.palette.cacheKey()),
           controls(int(o.subControls)), active(int(o.activeSubControls)), direction(o.direction)
     {
     }
@@ -291,24 +272,29 @@ struct GroupBoxLook {
     Qt::LayoutDirection direction = Qt::LeftToRight;
 };
 
-// The style stretches a picture over the whole group box at every paint.
-class KeptGroupBox : public QGroupBox {
+// One of Qt's controls that keeps the picture of its last paint: the readout's triangle and
+// arrows lie in the area that each redraw erases, and the style stretches a picture over the
+// whole of a group box at every paint.
+template <class Base, class Option, class Look, QStyle::ComplexControl control> class Kept : public Base {
   public:
-    using QGroupBox::QGroupBox;
+    using Base::Base;
 
   protected:
     void paintEvent(QPaintEvent* event) override
     {
-        QStyleOptionGroupBox option;
-        initStyleOption(&option);
-        kept_.paint(*this, *event, GroupBoxLook(option, font()), [this, &option](QPainter& painter) {
-            style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+        Option option;
+        this->initStyleOption(&option);
+        kept_.paint(*this, *event, Look(option, *this), [this, &option](QPainter& painter) {
+            this->style()->drawComplexControl(control, &option, &painter, this);
         });
     }
 
   private:
-    KeptPicture<GroupBoxLook> kept_;
+    KeptPicture<Look> kept_;
 };
+
+using KeptToolButton = Kept<QToolButton, QStyleOptionToolButton, ToolButtonLook, QStyle::CC_ToolButton>;
+using KeptGroupBox = Kept<QGroupBox, QStyleOptionGroupBox, GroupBoxLook, QStyle::CC_GroupBox>;
 
 // A bevel button; one with a menu shows a small arrow at its right edge and centres its title in
 // the room left of the arrow, so that the two never meet.
