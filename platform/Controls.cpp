@@ -508,11 +508,11 @@ class StaticTextLabel : public QLabel {
     QRectF bounds_;
 };
 
-// A slider is painted in bands of fewer rows than Qt's raster engine hands to its thread pool:
-// for a blit of a hundred rows or more it wakes pooled threads, and that hand-over cost seven
-// times the painting of the Nyquist readout's slider. At the unit scale each band clips the same
-// painting, so the pixels are the ones a single pass paints; at other scales the style draws the
-// bands differently, and the slider paints in one pass.
+// A slider is painted in bands of fewer device rows than Qt's raster engine hands to its thread
+// pool: for a blit of a hundred rows or more it wakes pooled threads, and that hand-over cost
+// seven times the painting of the Nyquist readout's slider. At whole scales each band clips the
+// same painting, so the pixels are the ones a single pass paints; at others a band's edge falls
+// inside a device row, and the slider paints in one pass.
 class BandedSlider : public QSlider {
   public:
     using QSlider::QSlider;
@@ -521,11 +521,14 @@ class BandedSlider : public QSlider {
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        if (painter.paintEngine()->paintDevice()->devicePixelRatio() != 1) {
+        const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatio();
+        if (ratio != std::floor(ratio)) {
             painter.end();
             QSlider::paintEvent(event);
             return;
         }
+        // As QSlider's own style painter is set up.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         QStyleOptionSlider option;
         initStyleOption(&option);
         // What QSlider itself paints.
@@ -533,7 +536,7 @@ class BandedSlider : public QSlider {
         if (tickPosition() != NoTicks)
             option.subControls |= QStyle::SC_SliderTickmarks;
         const QRect area = event->rect();
-        constexpr int rows = 90;
+        const int rows = std::max(1, static_cast<int>(90 / ratio));
         for (int top = area.top(); top <= area.bottom(); top += rows) {
             painter.setClipRect(
                 QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)));

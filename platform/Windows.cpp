@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace orvanta {
@@ -355,19 +356,36 @@ void ContentWidget::fitBackingImage()
 
 // The painter is clipped to the part that changed. The image, made at the device's ratio, is
 // drawn pixel for pixel: through the painter's scale Qt would resample it at ratios but 1 and 2.
-void ContentWidget::paintEvent(QPaintEvent*)
+// At whole ratios each rectangle of the part is copied on its own: through a clip of several
+// rectangles Qt blends the image row by row, handing the rows to its thread pool, where one
+// rectangle is a copy.
+void ContentWidget::paintEvent(QPaintEvent* event)
 {
     if (!showsBackingImage_)
         return;
     QPainter painter(this);
     const QImage& image = backingImage(number_);
     const qreal ratio = image.devicePixelRatio();
-    if (ratio == 1 || ratio != painter.device()->devicePixelRatio()) {
-        painter.drawImage(QPointF(0, 0), image);
+    const qreal deviceRatio = painter.device()->devicePixelRatio();
+    const QRegion& changed = event->region();
+    const auto draw = [&] {
+        if (ratio == 1 || ratio != deviceRatio) {
+            painter.drawImage(QPointF(0, 0), image);
+            return;
+        }
+        painter.save();
+        painter.scale(1 / ratio, 1 / ratio);
+        painter.drawImage(QRectF(image.rect()), image, QRectF(image.rect()));
+        painter.restore();
+    };
+    if (changed.rectCount() < 2 || deviceRatio != std::floor(deviceRatio)) {
+        draw();
         return;
     }
-    painter.scale(1 / ratio, 1 / ratio);
-    painter.drawImage(QRectF(image.rect()), image, QRectF(image.rect()));
+    for (const QRect& part : changed) {
+        painter.setClipRect(part);
+        draw();
+    }
 }
 
 PlatformWindow::PlatformWindow(WindowNumber number, std::uint64_t serial) : serial_(serial)

@@ -337,7 +337,7 @@ TEST(Controls, ASliderLooksLikeQtsOwn)
     qts.setInvertedControls(ours->invertedControls());
     qts.setGeometry(ours->geometry().translated(-40, 0));
     qts.show();
-    for (const qreal scale : {1.0, 2.0})
+    for (const qreal scale : {1.0, 1.5, 2.0, 3.0})
         ExpectSamePicture(White(ours->size(), scale), ours, qts, "at scale " + std::to_string(scale));
 }
 
