@@ -510,9 +510,8 @@ class StaticTextLabel : public QLabel {
 
 // A slider is painted in bands of fewer device rows than Qt's raster engine hands to its thread
 // pool: for a blit of a hundred rows or more it wakes pooled threads, and that hand-over cost
-// seven times the painting of the Nyquist readout's slider. At whole scales each band clips the
-// same painting, so the pixels are the ones a single pass paints; at others a band's edge falls
-// inside a device row, and the slider paints in one pass.
+// seven times the painting of the Nyquist readout's slider. Each band is clipped to whole rows of
+// the device, at any scale, so the bands together paint the pixels of a single pass.
 class BandedSlider : public QSlider {
   public:
     using QSlider::QSlider;
@@ -521,12 +520,6 @@ class BandedSlider : public QSlider {
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatio();
-        if (ratio != std::floor(ratio)) {
-            painter.end();
-            QSlider::paintEvent(event);
-            return;
-        }
         // As QSlider's own style painter is set up.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         QStyleOptionSlider option;
@@ -535,11 +528,15 @@ class BandedSlider : public QSlider {
         option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
         if (tickPosition() != NoTicks)
             option.subControls |= QStyle::SC_SliderTickmarks;
-        const QRect area = event->rect();
-        const int rows = std::max(1, static_cast<int>(90 / ratio));
+        const QTransform toDevice = painter.deviceTransform();
+        const QRect area = toDevice.mapRect(QRectF(event->rect())).toAlignedRect();
+        constexpr int rows = 90;
         for (int top = area.top(); top <= area.bottom(); top += rows) {
+            // The clip is set in the device's pixels, then the widget's own coordinates return.
+            painter.setWorldTransform(toDevice.inverted());
             painter.setClipRect(
                 QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)));
+            painter.setWorldTransform(QTransform());
             style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
         }
     }

@@ -16,7 +16,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace orvanta {
@@ -356,9 +355,9 @@ void ContentWidget::fitBackingImage()
 
 // The painter is clipped to the part that changed. The image, made at the device's ratio, is
 // drawn pixel for pixel: through the painter's scale Qt would resample it at ratios but 1 and 2.
-// At whole ratios each rectangle of the part is copied on its own: through a clip of several
-// rectangles Qt blends the image row by row, handing the rows to its thread pool, where one
-// rectangle is a copy.
+// Each rectangle of the part is copied on its own, clipped to whole pixels of the device: through
+// a clip of several rectangles Qt blends the image row by row, handing the rows to its thread
+// pool, where one rectangle is a copy.
 void ContentWidget::paintEvent(QPaintEvent* event)
 {
     if (!showsBackingImage_)
@@ -366,10 +365,8 @@ void ContentWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QImage& image = backingImage(number_);
     const qreal ratio = image.devicePixelRatio();
-    const qreal deviceRatio = painter.device()->devicePixelRatio();
-    const QRegion& changed = event->region();
     const auto draw = [&] {
-        if (ratio == 1 || ratio != deviceRatio) {
+        if (ratio == 1 || ratio != painter.device()->devicePixelRatio()) {
             painter.drawImage(QPointF(0, 0), image);
             return;
         }
@@ -378,12 +375,16 @@ void ContentWidget::paintEvent(QPaintEvent* event)
         painter.drawImage(QRectF(image.rect()), image, QRectF(image.rect()));
         painter.restore();
     };
-    if (changed.rectCount() < 2 || deviceRatio != std::floor(deviceRatio)) {
+    const QRegion& changed = event->region();
+    if (changed.rectCount() < 2) {
         draw();
         return;
     }
+    const QTransform toDevice = painter.deviceTransform();
     for (const QRect& part : changed) {
-        painter.setClipRect(part);
+        painter.setWorldTransform(toDevice.inverted());
+        painter.setClipRect(toDevice.mapRect(QRectF(part)).toAlignedRect());
+        painter.setWorldTransform(QTransform());
         draw();
     }
 }

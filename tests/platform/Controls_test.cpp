@@ -248,16 +248,17 @@ QImage White(QSize size, qreal scale)
     return image;
 }
 
-// Our control and Qt's own widget, each painted twice on the same picture: the second paint of
-// ours draws from what the first one kept.
-void ExpectSamePicture(const QImage& blank, QWidget* ours, QWidget& qts, const std::string& what)
+// Our control and Qt's own widget, each painted twice on the same picture at `at`: the second
+// paint of ours draws from what the first one kept.
+void ExpectSamePicture(const QImage& blank, QWidget* ours, QWidget& qts, const std::string& what,
+                       QPoint at = {})
 {
     QImage a = blank;
     QImage b = blank;
-    ours->render(&a);
-    ours->render(&a);
-    qts.render(&b);
-    qts.render(&b);
+    ours->render(&a, at);
+    ours->render(&a, at);
+    qts.render(&b, at);
+    qts.render(&b, at);
     EXPECT_EQ(a, b) << what;
 }
 
@@ -337,8 +338,11 @@ TEST(Controls, ASliderLooksLikeQtsOwn)
     qts.setInvertedControls(ours->invertedControls());
     qts.setGeometry(ours->geometry().translated(-40, 0));
     qts.show();
-    for (const qreal scale : {1.0, 1.5, 2.0, 3.0})
-        ExpectSamePicture(White(ours->size(), scale), ours, qts, "at scale " + std::to_string(scale));
+    // Also where the slider's edge falls inside a pixel of the device.
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0, 3.0})
+        for (const QPoint at : {QPoint(0, 0), QPoint(1, 1)})
+            ExpectSamePicture(White(ours->size() + QSize(1, 1), scale), ours, qts,
+                              "at scale " + std::to_string(scale) + ", at " + std::to_string(at.y()), at);
 }
 
 // A bevel button and a disclosure triangle paint as Qt's own tool buttons do, also when a paint
