@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyleOption>
@@ -187,7 +188,7 @@ template <class Look> class KeptPicture {
         painter.end();
         // Only a paint of the whole control leaves its whole picture. Two are kept: a window
         // that changes its layout back and forth finds each.
-        if (event.region().contains(widget.rect())) {
+        if (QRegion(widget.rect()).subtracted(event.region()).isEmpty()) {
             kept_.insert(kept_.begin(), Kept{look, area, std::move(under), target->copy(area)});
             if (kept_.size() > 2)
                 kept_.pop_back();

@@ -320,6 +320,10 @@ TEST(Controls, AGroupBoxLooksLikeQtsOwnAlsoFromWhatItKept)
     ours->setTitle(QStringLiteral("Filter Parameters"));
     qts.setTitle(ours->title());
     same(Qt::white, 1, 1, "a new title");
+    // A paint of part of the box leaves no picture for a paint of the whole.
+    QImage part = blank(QColor(90, 90, 90), 1);
+    ours->render(&part, {}, QRegion(0, 0, ours->width() / 2, ours->height()), QWidget::DrawChildren);
+    same(QColor(90, 90, 90), 1, 1, "after a paint of half the box");
     ours->setStyle(nullptr);
 }
 
