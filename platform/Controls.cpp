@@ -183,16 +183,18 @@ template <class Look> class KeptPicture {
             std::rotate(kept_.begin(), kept, kept + 1);
             return;
         }
+        // Only a paint of the whole control leaves its whole picture. Two are kept: a window
+        // that changes its layout back and forth finds each.
+        if (!QRegion(widget.rect()).subtracted(event.region()).isEmpty()) {
+            compose(painter);
+            return;
+        }
         QImage under = target->copy(area);
         compose(painter);
         painter.end();
-        // Only a paint of the whole control leaves its whole picture. Two are kept: a window
-        // that changes its layout back and forth finds each.
-        if (QRegion(widget.rect()).subtracted(event.region()).isEmpty()) {
-            kept_.insert(kept_.begin(), Kept{look, area, std::move(under), target->copy(area)});
-            if (kept_.size() > 2)
-                kept_.pop_back();
-        }
+        kept_.insert(kept_.begin(), Kept{look, area, std::move(under), target->copy(area)});
+        if (kept_.size() > 2)
+            kept_.pop_back();
     }
 
   private:
@@ -531,10 +533,11 @@ class BandedSlider : public QSlider {
             option.subControls |= QStyle::SC_SliderTickmarks;
         const QTransform toDevice = painter.deviceTransform();
         const QRect area = toDevice.mapRect(QRectF(event->rect())).toAlignedRect();
+        const QTransform toPixels = toDevice.inverted();
         constexpr int rows = 90;
         for (int top = area.top(); top <= area.bottom(); top += rows) {
             // The clip is set in the device's pixels, then the widget's own coordinates return.
-            painter.setWorldTransform(toDevice.inverted());
+            painter.setWorldTransform(toPixels);
             painter.setClipRect(
                 QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)));
             painter.setWorldTransform(QTransform());

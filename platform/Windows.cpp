@@ -381,8 +381,9 @@ void ContentWidget::paintEvent(QPaintEvent* event)
         return;
     }
     const QTransform toDevice = painter.deviceTransform();
+    const QTransform toPixels = toDevice.inverted();
     for (const QRect& part : changed) {
-        painter.setWorldTransform(toDevice.inverted());
+        painter.setWorldTransform(toPixels);
         painter.setClipRect(toDevice.mapRect(QRectF(part)).toAlignedRect());
         painter.setWorldTransform(QTransform());
         draw();
