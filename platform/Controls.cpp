@@ -381,7 +381,7 @@ bool showHelpTag(QWidget* widget, const ControlRecord& control)
 
 // Pointer crossings, help tags, the hits Qt has no signal for, and no wheel on popups, tabs
 // and sliders.
-// Holds a removed control's widget, hidden, until a control of its number is defined again or
+// Holds a removed control's widget, out of sight, until a control of its number is defined again or
 // its window goes: a switch between graphs takes the legends' widgets back with the palettes
 // the style keyed its pictures under.
 class RemovedWidget : public QObject {
@@ -959,13 +959,17 @@ void removeControl(WindowRecord& window, ControlNumber n)
     if (record.handle)
         record.handle->widget = nullptr;
     if (record.widget) {
-        record.widget->hide();
         if (isReusable(record.kind)) {
+            // Parked just outside the content instead of hidden: Qt asks the X server where the
+            // pointer is for every widget shown while the pointer is over its window, a round trip
+            // for each legend of a graph shown again.
+            record.widget->move(-record.widget->width(), -record.widget->height());
             QPointer<QObject>& kept = window.removedWidgets[n];
             if (kept)
                 kept->deleteLater();
             kept = new RemovedWidget(record.widget, record.kind, window.content);
         } else {
+            record.widget->hide();
             record.widget->deleteLater();
         }
     }

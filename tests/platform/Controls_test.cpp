@@ -23,6 +23,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -619,26 +620,39 @@ TEST(Controls, AControlDefinedAgainAfterRemovalIsNew)
 // A switch between graphs removes the legends' widgets and defines them again after the event
 // loop ran: the hidden widget is taken back with the palette the style keyed its pictures under,
 // and the switches leave no widgets behind.
-TEST(Controls, ARemovedControlsWidgetWaitsHiddenForItsNumberWithItsPalette)
+// A removed triangle's widget waits out of sight, neither drawn nor reached by a click at its
+// place, until its number is defined again, and comes back with its palette.
+TEST(Controls, ARemovedControlsWidgetWaitsOutOfSightForItsNumberWithItsPalette)
 {
     openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
+    OpenWindow(ResponseWindow);
     const ControlSettings triangle = {.rect = RectLTRB(20, 300, 34, 314),
                                       .kind = ControlKind::Triangle + ControlKind::TriangleAutoToggle};
     DefineControl(74, triangle);
-    QWidget* const widget = test::control(ResponseWindow, 74);
+    auto* const widget = qobject_cast<QToolButton*>(test::control(ResponseWindow, 74));
+    ASSERT_NE(widget, nullptr);
+    QWidget* content = test::content(ResponseWindow);
     const qint64 palette = widget->palette().cacheKey();
-    const qsizetype children = test::content(ResponseWindow)->children().size();
+    const qsizetype children = content->children().size();
+    QWindow* window = content->window()->windowHandle();
+    const QPoint place = content->mapTo(content->window(), QPoint(27, 307));
     for (int i = 0; i < 3; ++i) {
         RemoveControl(74);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(widget->isHidden());
+        EXPECT_TRUE(widget->isHidden() || !content->rect().intersects(widget->geometry()));
+        const bool checked = widget->isChecked();
+        QTest::mouseClick(window, Qt::LeftButton, {}, place);
+        EXPECT_EQ(widget->isChecked(), checked) << "a removed triangle takes no click";
         DefineControl(74, triangle);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(test::control(ResponseWindow, 74), widget);
-        EXPECT_FALSE(widget->isHidden());
+        EXPECT_TRUE(widget->isVisible());
         EXPECT_EQ(widget->palette().cacheKey(), palette);
-        EXPECT_EQ(test::content(ResponseWindow)->children().size(), children);
+        EXPECT_EQ(content->children().size(), children);
+        QTest::mouseClick(window, Qt::LeftButton, {}, place);
+        EXPECT_TRUE(widget->isChecked()) << "defined again, it takes the click";
     }
+    CloseWindow(ResponseWindow);
 }
 
 // The response window's tab control 203 with its two panes, made hidden; returns the content area.
