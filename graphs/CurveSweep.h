@@ -109,15 +109,28 @@ class KeptSweep {
         }
         filled_ = false;
         std::vector<PointState> evaluated;
-        std::vector<PointState> afterMapping;
+        evaluated.reserve(GridOf(from, step).k.size());
+        // The values that are not the same, to the bit, at every point both as evaluated and
+        // after the mapping. The others hold one value all along the sweep, so that a replay
+        // which sets the first point whole and then these alone passes through the states the
+        // evaluation did.
+        std::array<bool, kResponsePoint.size()> varies{};
+        const auto markVarying = [&varies](const PointState& values, const PointState& first) {
+            for (std::size_t v = 0; v < values.size(); ++v)
+                varies[v] = varies[v] || !SameBits(values[v], first[v]);
+        };
         Sweep(from, step, [&] {
             SetPointFrequency(inputs);
             point();
             evaluated.push_back(Keep(kResponsePoint));
             mapped();
-            afterMapping.push_back(Keep(kResponsePoint));
+            markVarying(evaluated.back(), evaluated.front());
+            markVarying(Keep(kResponsePoint), evaluated.front());
         });
-        varying_ = Varying(evaluated, afterMapping);
+        varying_.clear();
+        for (std::size_t v = 0; v < varies.size(); ++v)
+            if (varies[v])
+                varying_.push_back(v);
         // Only the varying values are kept of each point: the rest is the first point's.
         first_ = evaluated.empty() ? PointState{} : evaluated.front();
         varyingValues_.clear();
@@ -164,26 +177,6 @@ class KeptSweep {
     {
         for (std::size_t i = 0; i < N; ++i)
             *to[i] = values[i];
-    }
-
-    // The values that are not the same, to the bit, at every point both as evaluated and after the
-    // mapping. The others hold one value all along the sweep, so that a replay which sets the
-    // first point whole and then these alone passes through the states the evaluation did.
-    static std::vector<std::size_t> Varying(const std::vector<PointState>& evaluated,
-                                            const std::vector<PointState>& mapped)
-    {
-        std::vector<std::size_t> varying;
-        if (evaluated.empty())
-            return varying;
-        const PointState& first = evaluated.front();
-        for (std::size_t v = 0; v < first.size(); ++v) {
-            bool constant = true;
-            for (std::size_t i = 0; i < evaluated.size() && constant; ++i)
-                constant = SameBits(evaluated[i][v], first[v]) && SameBits(mapped[i][v], first[v]);
-            if (!constant)
-                varying.push_back(v);
-        }
-        return varying;
     }
 
     struct Inputs {
