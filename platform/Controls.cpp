@@ -393,11 +393,12 @@ class RemovedWidget : public QObject {
     const int kind;
 };
 
-// Labels, pictures, triangles and sliders: the kinds the windows define again at every redraw,
-// whose whole widget state reclaimWidget sets back.
+// Labels, pictures, triangles, sliders and bevel buttons: the kinds the windows define again at
+// every redraw, whose whole widget state reclaimWidget sets back.
 bool isReusable(int kind)
 {
-    return kind == ControlKind::StaticText || isPicture(kind) || isTriangle(kind) || isSlider(kind);
+    return kind == ControlKind::StaticText || isPicture(kind) || isTriangle(kind) || isSlider(kind) ||
+           isBevel(kind);
 }
 
 // A static text paints what QLabel paints through the style (QPainter::drawText's layout, drawn
@@ -962,8 +963,12 @@ void removeControl(WindowRecord& window, ControlNumber n)
         if (isReusable(record.kind)) {
             // Parked just outside the content instead of hidden: Qt asks the X server where the
             // pointer is for every widget shown while the pointer is over its window, a round trip
-            // for each legend of a graph shown again.
-            record.widget->move(-record.widget->width(), -record.widget->height());
+            // for each legend of a graph shown again. One under the pointer is hidden, which
+            // tells it the pointer left.
+            if (record.widget->underMouse())
+                record.widget->hide();
+            else
+                record.widget->move(-record.widget->width(), -record.widget->height());
             QPointer<QObject>& kept = window.removedWidgets[n];
             if (kept)
                 kept->deleteLater();
@@ -1005,6 +1010,14 @@ QWidget* reclaimWidget(WindowRecord& window, const ControlRecord& record)
         // A tracking area sets hovering; a tool button hovers from the start.
         label->setAttribute(Qt::WA_Hover, false);
         label->clear();
+    } else if (auto* bevel = dynamic_cast<BevelButton*>(widget)) {
+        const QSignalBlocker blocker(bevel);
+        bevel->setDown(false);
+        bevel->setMenu(nullptr);
+        bevel->setPopupMode(QToolButton::DelayedPopup);
+        bevel->setIcon(QIcon());
+        bevel->setIconSize(QSize());
+        bevel->setText(QString());
     } else if (auto* triangle = qobject_cast<QToolButton*>(widget)) {
         const QSignalBlocker blocker(triangle);
         triangle->setDown(false);

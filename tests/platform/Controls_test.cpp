@@ -521,9 +521,10 @@ OSStatus recordHit(const EventRecord& event, std::int32_t)
 
 constexpr EventTypeSpec kHitEvents[] = {{EventClass::Control, EventKind::ControlHit}};
 
-// The windows remove and define their labels, pictures and triangles again at every redraw; the
-// control defined again must be a new one whatever the old one was left with. Each is compared
-// with a control of another number defined with the same settings and never touched.
+// The windows remove and define their labels, pictures, triangles, sliders and bevel buttons again
+// at every redraw; the control defined again must be a new one whatever the old one was left
+// with. Each is compared with a control of another number defined with the same settings and
+// never touched.
 TEST(Controls, AControlDefinedAgainAfterRemovalIsNew)
 {
     openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
@@ -536,7 +537,11 @@ TEST(Controls, AControlDefinedAgainAfterRemovalIsNew)
         {73, 83, ControlKind::PictureNoTrack},
         {74, 84, ControlKind::Triangle + ControlKind::TriangleAutoToggle},
         {75, 85, ControlKind::Slider},
+        {76, 86, ControlKind::BevelButtonSmall},
     };
+    SetMenuItem(240, 0, 1, PString(""));
+    SetMenuItem(240, 1, 1, PString("+6dB Boost"));
+    MoveMenuToHiddenList(240);
     auto picture = std::make_shared<BundleImage>();
     picture->image = QImage(8, 8, QImage::Format_ARGB32);
     picture->image.fill(Qt::red);
@@ -553,6 +558,10 @@ TEST(Controls, AControlDefinedAgainAfterRemovalIsNew)
         InstallControlEventHandler(FindControlByNumber(c.used), &recordHit, kHitEvents, c.used);
         NewTrackingArea(FindControlByNumber(c.used));
     }
+    // What an arrow's picture, a menu and a press leave on a bevel button.
+    BevelButtonSetCGImage(76, picture);
+    SetButtonData(76, 0, ControlDataTag::Menu, std::int32_t(240));
+    qobject_cast<QToolButton*>(test::control(ResponseWindow, 76))->setDown(true);
     SetControlState(72, ControlState::Active);
     QTest::mouseClick(test::control(ResponseWindow, 72), Qt::LeftButton);
     ASSERT_EQ(hits, std::vector<ControlNumber>{72}) << "the old picture's handler works";
@@ -590,6 +599,16 @@ TEST(Controls, AControlDefinedAgainAfterRemovalIsNew)
             EXPECT_EQ(label->text(), qobject_cast<QLabel*>(untouched)->text());
             EXPECT_TRUE(label->pixmap().isNull());
             EXPECT_EQ(label->alignment(), qobject_cast<QLabel*>(untouched)->alignment());
+        } else if (c.kind == ControlKind::BevelButtonSmall) {
+            auto* bevel = qobject_cast<QToolButton*>(again);
+            auto* fresh = qobject_cast<QToolButton*>(untouched);
+            ASSERT_TRUE(bevel && fresh);
+            EXPECT_EQ(bevel->menu(), nullptr);
+            EXPECT_EQ(bevel->popupMode(), fresh->popupMode());
+            EXPECT_TRUE(bevel->icon().isNull());
+            EXPECT_EQ(bevel->iconSize(), fresh->iconSize());
+            EXPECT_FALSE(bevel->isDown());
+            EXPECT_EQ(bevel->grab().toImage(), fresh->grab().toImage());
         } else if (auto* triangle = qobject_cast<QToolButton*>(again)) {
             EXPECT_FALSE(triangle->isChecked());
             EXPECT_EQ(triangle->arrowType(), qobject_cast<QToolButton*>(untouched)->arrowType());
@@ -618,10 +637,9 @@ TEST(Controls, AControlDefinedAgainAfterRemovalIsNew)
 }
 
 // A switch between graphs removes the legends' widgets and defines them again after the event
-// loop ran: the hidden widget is taken back with the palette the style keyed its pictures under,
-// and the switches leave no widgets behind.
-// A removed triangle's widget waits out of sight, neither drawn nor reached by a click at its
-// place, until its number is defined again, and comes back with its palette.
+// loop ran: the removed widget waits out of sight, neither drawn nor reached by a click at its
+// place, is taken back with the palette the style keyed its pictures under, and the switches
+// leave no widgets behind.
 TEST(Controls, ARemovedControlsWidgetWaitsOutOfSightForItsNumberWithItsPalette)
 {
     openDocumentWindow(ResponseWindow, 540, 690, {WindowAttribute::Compositing});
