@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Bundle.h"
+#include "platform/PaintBands.h"
 #include "platform/PlatformInternal.h"
 #include "platform/QtText.h"
 
@@ -532,18 +533,8 @@ class BandedSlider : public QSlider {
         option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
         if (tickPosition() != NoTicks)
             option.subControls |= QStyle::SC_SliderTickmarks;
-        const QTransform toDevice = painter.deviceTransform();
-        const QRect area = toDevice.mapRect(QRectF(event->rect())).toAlignedRect();
-        const QTransform toPixels = toDevice.inverted();
-        constexpr int rows = 90;
-        for (int top = area.top(); top <= area.bottom(); top += rows) {
-            // The clip is set in the device's pixels, then the widget's own coordinates return.
-            painter.setWorldTransform(toPixels);
-            painter.setClipRect(
-                QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)));
-            painter.setWorldTransform(QTransform());
-            style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
-        }
+        paintInDeviceBands(painter, event->rect(),
+                           [&] { style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this); });
     }
 };
 

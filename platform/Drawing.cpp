@@ -2,6 +2,7 @@
 
 #include "platform/Bundle.h"
 #include "platform/DrawingTarget.h"
+#include "platform/PaintBands.h"
 #include "platform/PlatformInternal.h"
 #include "platform/QtText.h"
 
@@ -498,7 +499,7 @@ Extent paintOn(QPainter& painter, PainterSettings& settings, const DrawCall& cal
     case DrawCall::Kind::Image:
         if (const ImageRef image = CreateCGImageFromBundleResource(call.imageName, call.imageFolder)) {
             const QRectF target = rectFrom(call.x, call.y, call.x1, call.y1);
-            painter.drawImage(target, image->image);
+            platform::paintInDeviceBands(painter, target, [&] { painter.drawImage(target, image->image); });
             return Extent::around(target, 2);
         }
         break;

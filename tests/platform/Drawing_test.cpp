@@ -4,12 +4,14 @@
 
 #include "platform/Drawing.h"
 #include "platform/DrawingTarget.h"
+#include "platform/PaintBands.h"
 #include "platform/Windows.h"
 
 #include "tests/platform/PlatformTestMain.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -84,6 +86,41 @@ TEST(Drawing, AGrownImageKeepsItsPixelsInPlaceAndIsWhiteBeyond)
     EXPECT_EQ(again.pixel(60, 0), qRgb(255, 255, 255));
     EXPECT_EQ(again.pixel(0, 40), qRgb(255, 255, 255));
     discardBackingImage(kLayer);
+}
+
+// A picture drawn band by band, as tall pictures are to keep Qt's thread pool asleep, has the
+// pixels of the same picture drawn in one pass, stretched or not, at every screen scale and
+// inside a clip of the painter's own.
+TEST(Drawing, APictureDrawnInBandsIsTheSameAsInOnePass)
+{
+    QImage picture(61, 317, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(x * 4, y % 256, (x * y) % 256, 255));
+    const QRectF targets[] = {QRectF(3, 5, 61, 317), QRectF(2.5, 4.25, 80.5, 401.75)};
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0, 3.0})
+        for (const QRectF& target : targets)
+            for (const bool clipped : {false, true}) {
+                const auto draw = [&](bool banded) {
+                    QImage image(QSize(100, 420) * scale, QImage::Format_RGB32);
+                    image.setDevicePixelRatio(scale);
+                    image.fill(Qt::white);
+                    QPainter painter(&image);
+                    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                    if (clipped)
+                        painter.setClipRect(QRectF(10.5, 20.5, 50, 300));
+                    if (banded)
+                        platform::paintInDeviceBands(painter, target,
+                                                     [&] { painter.drawImage(target, picture); });
+                    else
+                        painter.drawImage(target, picture);
+                    EXPECT_EQ(painter.hasClipping(), clipped) << "the painter's own clip is back";
+                    return image;
+                };
+                EXPECT_TRUE(draw(true) == draw(false))
+                    << "at scale " << scale << ", into " << target.width() << " x " << target.height()
+                    << (clipped ? ", clipped" : "");
+            }
 }
 
 } // namespace
