@@ -1,6 +1,7 @@
 #include "platform/Windows.h"
 
 #include "platform/DrawingTarget.h"
+#include "platform/PaintBands.h"
 #include "platform/PlatformInternal.h"
 #include "platform/QtText.h"
 
@@ -355,9 +356,9 @@ void ContentWidget::fitBackingImage()
 
 // The painter is clipped to the part that changed. The image, made at the device's ratio, is
 // drawn pixel for pixel: through the painter's scale Qt would resample it at ratios but 1 and 2.
-// Each rectangle of the part is copied on its own, clipped to whole pixels of the device: through
-// a clip of several rectangles Qt blends the image row by row, handing the rows to its thread
-// pool, where one rectangle is a copy.
+// Each rectangle of the part is copied on its own, in bands of device rows (see PaintBands.h):
+// through a clip of several rectangles, or for a hundred rows or more at a time, Qt hands the
+// rows to its thread pool.
 void ContentWidget::paintEvent(QPaintEvent* event)
 {
     if (!showsBackingImage_)
@@ -375,19 +376,8 @@ void ContentWidget::paintEvent(QPaintEvent* event)
         painter.drawImage(QRectF(image.rect()), image, QRectF(image.rect()));
         painter.restore();
     };
-    const QRegion& changed = event->region();
-    if (changed.rectCount() < 2) {
-        draw();
-        return;
-    }
-    const QTransform toDevice = painter.deviceTransform();
-    const QTransform toPixels = toDevice.inverted();
-    for (const QRect& part : changed) {
-        painter.setWorldTransform(toPixels);
-        painter.setClipRect(toDevice.mapRect(QRectF(part)).toAlignedRect());
-        painter.setWorldTransform(QTransform());
-        draw();
-    }
+    for (const QRect& part : event->region())
+        paintInDeviceBands(painter, part, draw);
 }
 
 PlatformWindow::PlatformWindow(WindowNumber number, std::uint64_t serial) : serial_(serial)
