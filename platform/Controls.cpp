@@ -382,8 +382,8 @@ bool showHelpTag(QWidget* widget, const ControlRecord& control)
 
 // Pointer crossings, help tags, the hits Qt has no signal for, and no wheel on popups, tabs
 // and sliders.
-// Holds a removed control's widget, out of sight, until a control of its number is defined again or
-// its window goes: a switch between graphs takes the legends' widgets back with the palettes
+// Holds a removed control's widget, out of sight, until a control of its number is defined again
+// or its window goes: a switch between graphs takes the legends' widgets back with the palettes
 // the style keyed its pictures under.
 class RemovedWidget : public QObject {
   public:

@@ -26,8 +26,9 @@ template <class Paint> void paintInDeviceBands(QPainter& painter, const QRectF& 
     for (int top = pixels.top(); top <= pixels.bottom(); top += rows) {
         painter.save();
         painter.setWorldTransform(toPixels);
-        painter.setClipRect(QRect(pixels.left(), top, pixels.width(), std::min(rows, pixels.bottom() + 1 - top)),
-                            Qt::IntersectClip);
+        painter.setClipRect(
+            QRect(pixels.left(), top, pixels.width(), std::min(rows, pixels.bottom() + 1 - top)),
+            Qt::IntersectClip);
         painter.setWorldTransform(world);
         paint();
         painter.restore();
