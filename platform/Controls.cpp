@@ -164,9 +164,13 @@ template <class Look> class KeptPicture {
         const QTransform toDevice = painter.deviceTransform();
         const QRectF mapped = toDevice.mapRect(QRectF(widget.rect()));
         const QRect area = mapped.toRect();
+        // The style's stretched pictures, drawn band by band, leave Qt's thread pool asleep.
+        const auto composeInBands = [&] {
+            paintInDeviceBands(painter, widget.rect(), [&] { compose(painter); });
+        };
         if (!target || toDevice.type() > QTransform::TxScale || QRectF(area) != mapped ||
             !target->rect().contains(area)) {
-            compose(painter);
+            composeInBands();
             return;
         }
         // Stretched pictures come out a little differently at another place on the device.
@@ -187,11 +191,11 @@ template <class Look> class KeptPicture {
         // Only a paint of the whole control leaves its whole picture. Two are kept: a window
         // that changes its layout back and forth finds each.
         if (!QRegion(widget.rect()).subtracted(event.region()).isEmpty()) {
-            compose(painter);
+            composeInBands();
             return;
         }
         QImage under = target->copy(area);
-        compose(painter);
+        composeInBands();
         painter.end();
         kept_.insert(kept_.begin(), Kept{look, area, std::move(under), target->copy(area)});
         if (kept_.size() > 2)

@@ -300,31 +300,37 @@ TEST(Controls, AGroupBoxLooksLikeQtsOwnAlsoFromWhatItKept)
         image.fill(colour);
         return image;
     };
-    const auto same = [&](QColor colour, qreal scale, int framesDrawn, const std::string& what) {
+    // `drawn`: the style drew the frame (once for each band of device rows), or the kept picture
+    // served.
+    const auto same = [&](QColor colour, qreal scale, bool drawn, const std::string& what, QPoint at = {}) {
         const int before = style.frames;
         QImage a = blank(colour, scale);
         QImage b = blank(colour, scale);
         // Over the image's own colour, not the palette's.
-        ours->render(&a, {}, {}, QWidget::DrawChildren);
-        qts.render(&b, {}, {}, QWidget::DrawChildren);
+        ours->render(&a, at, {}, QWidget::DrawChildren);
+        qts.render(&b, at, {}, QWidget::DrawChildren);
         EXPECT_EQ(a, b) << what;
-        EXPECT_EQ(style.frames - before, framesDrawn) << what;
+        EXPECT_EQ(style.frames > before, drawn) << what;
     };
     for (const qreal scale : {1.0, 2.0}) {
         const std::string at = ", at scale " + std::to_string(scale);
-        same(Qt::white, scale, 1, "first paint" + at);
-        same(Qt::white, scale, 0, "same background" + at);
-        same(QColor(200, 210, 220), scale, 1, "another background" + at);
-        same(QColor(200, 210, 220), scale, 0, "that background again" + at);
-        same(Qt::white, scale, 0, "the first background again" + at);
+        same(Qt::white, scale, true, "first paint" + at);
+        same(Qt::white, scale, false, "same background" + at);
+        same(QColor(200, 210, 220), scale, true, "another background" + at);
+        same(QColor(200, 210, 220), scale, false, "that background again" + at);
+        same(Qt::white, scale, false, "the first background again" + at);
     }
+    // Where the box does not lie on whole pixels of the device, it is drawn afresh at every paint.
+    for (const qreal scale : {1.25, 1.5})
+        for (int i = 0; i < 2; ++i)
+            same(Qt::white, scale, true, "off whole pixels, at scale " + std::to_string(scale), QPoint(1, 1));
     ours->setTitle(QStringLiteral("Filter Parameters"));
     qts.setTitle(ours->title());
-    same(Qt::white, 1, 1, "a new title");
+    same(Qt::white, 1, true, "a new title");
     // A paint of part of the box leaves no picture for a paint of the whole.
     QImage part = blank(QColor(90, 90, 90), 1);
     ours->render(&part, {}, QRegion(0, 0, ours->width() / 2, ours->height()), QWidget::DrawChildren);
-    same(QColor(90, 90, 90), 1, 1, "after a paint of half the box");
+    same(QColor(90, 90, 90), 1, true, "after a paint of half the box");
     ours->setStyle(nullptr);
 }
 
